@@ -1,0 +1,97 @@
+#include "tree/search.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "reference_search.h"
+
+namespace orvella {
+namespace {
+
+const std::string kNo(kNoSolution);
+
+struct TreeCase {
+  const char* name;
+  LineList words;
+  LineList lines;
+};
+
+// Build's result for each list, from both the real search and the literal one.
+const TreeCase kTreeCases[] = {
+    {"CatCowDog", {"CAT", "COW", "DOG"}, {"C", "   - DOG", "", "A", "   - COW", "", "- CAT"}},
+    {"OneToSix",
+     {"ONE", "TWO", "THREE", "FOUR", "FIVE", "SIX"},
+     {"E", "   o", "      - SIX", "", "   f", "      - TWO", "", "   - FOUR", "", "F", "   h", "      - ONE", "",
+      "   - THREE", "", "- FIVE"}},
+    {"SingleWord", {"magic"}, {"- magic"}},
+    {"TwoWords", {"A", "B"}, {"A", "   - B", "", "- A"}},
+    {"ThreeWords", {"A", "B", "C"}, {"A", "   b", "      - C", "", "   - B", "", "- A"}},
+    {"FourLettersTooMany", {"A", "B", "C", "D"}, {kNo}},
+    {"SameLettersOtherCase", {"ABC", "abc"}, {kNo}},
+    {"NoWords", {}, {}},
+    {"EmptyWordIsALeaf", {"A", ""}, {"A", "   - ", "", "- A"}},
+    {"TwoEmptyWords", {"", ""}, {kNo}},
+    {"ThreeEmptyWords", {"", "", ""}, {kNo}},
+    {"Anagrams", {"NO", "ON"}, {kNo}},
+    {"SameLetterSet", {"AB", "AAB"}, {kNo}},
+    {"RepeatedWord", {"CAT", "CAT"}, {kNo}},
+    // E is in both; the exchange sort ranks E C A, so C is asked, not A.
+    {"ExchangeSortPicksC", {"ACE", "E"}, {"C", "   - E", "", "- ACE"}},
+    {"LetterOnlyInLonger", {"A", "AB"}, {"B", "   - A", "", "- AB"}},
+    {"Fruit",
+     {"apple", "banana", "cherry", "date", "elderberry", "fig", "grape"},
+     {"E", "   a", "      - fig", "", "   - banana", "", "R", "   p", "      - date", "", "   - apple", "", "Y",
+      "   - grape", "", "B", "   - cherry", "", "- elderberry"}},
+    {"BlankHeading", {"A B C", "D E F", "GHI"}, {" ", "   - GHI", "", "A", "   - D E F", "", "- A B C"}},
+    {"DigitHeading", {"R2D2", "C3PO"}, {"2", "   - C3PO", "", "- R2D2"}},
+    // A blank heading at indent 3 is four blanks.
+    {"BlankHeadingDeeper", {"QQQ", "A", "B C"}, {"Q", "    ", "      - A", "", "   - B C", "", "- QQQ"}},
+    // Bytes above 127 are headings as they are, never folded (0xE4 is an umlaut).
+    {"HighByteHeadingNotFolded", {"\xE4x", "y", "\xE4"}, {"\xE4", "   - y", "", "X", "   - \xE4", "", "- \xE4x"}},
+    {"HighByteLowerLevel", {"QQQ", "\xC4\xC4", "b"}, {"Q", "   \xC4", "      - b", "", "   - \xC4\xC4", "", "- QQQ"}},
+};
+
+class TreeCaseTest : public testing::TestWithParam<TreeCase> {};
+
+TEST_P(TreeCaseTest, BuildResultLines) { EXPECT_EQ(BuildResultLines(GetParam().words), GetParam().lines); }
+
+TEST_P(TreeCaseTest, LiteralSearchAgrees) {
+  EXPECT_EQ(reference::BuildResultLines(GetParam().words), GetParam().lines);
+}
+
+TEST_P(TreeCaseTest, WordOrderDoesNotMatter) {
+  LineList words = GetParam().words;
+  std::sort(words.begin(), words.end());
+  do {
+    ASSERT_EQ(BuildResultLines(words), GetParam().lines);
+  } while (std::next_permutation(words.begin(), words.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TreeCaseTest, testing::ValuesIn(kTreeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BuildTreeTest, IndentAndCaseFlagApplyToTheWholeTree) {
+  const auto tree = BuildTree({"A", "B"}, 2, "   ", true);
+  ASSERT_TRUE(tree.has_value());
+  EXPECT_EQ(*tree, (LineList{"   a", "      - B", "", "   - A"}));
+}
+
+TEST(BuildTreeTest, AllowanceLimitsTheNoAnswers) {
+  EXPECT_FALSE(BuildTree({"A", "B"}, 0).has_value());
+  EXPECT_EQ(BuildTree({"A"}, 0), LineList{"- A"});
+  EXPECT_EQ(BuildTree({}, 0), LineList{});
+  EXPECT_FALSE(BuildTree({"A", "B", "C"}, 1).has_value());
+  EXPECT_TRUE(BuildTree({"A", "B", "C", "D"}, 3).has_value());
+  EXPECT_FALSE(HasTree({"A", "B", "C", "D"}));
+  EXPECT_TRUE(HasTree({"A", "B", "C", "D"}, 3));
+}
+
+TEST(ReferenceSearchTest, FourWordsTakeThirtyThreeCalls) {
+  std::uint64_t calls = 0;
+  reference::BuildResultLines({"A", "B", "C", "D"}, &calls);
+  EXPECT_EQ(calls, 33u);
+}
+
+}  // namespace
+}  // namespace orvella

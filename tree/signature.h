@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace orvella {
+
+// The set of distinct upper-case-folded letters of a word. Whether a word
+// answers yes to a letter depends on nothing else, so two words with the same
+// signature can never be told apart.
+class Signature {
+ public:
+  Signature() = default;
+  explicit Signature(const std::string& word);
+
+  bool Has(unsigned char letter) const { return (bits_[letter >> 6] >> (letter & 63)) & 1U; }
+  void Add(unsigned char letter) { bits_[letter >> 6] |= std::uint64_t{1} << (letter & 63); }
+
+  // Calls f(letter) for every letter of the set, in ascending byte order.
+  template <class F>
+  void ForEach(F&& f) const {
+    for (int w = 0; w < 4; ++w)
+      for (std::uint64_t b = bits_[w]; b != 0; b &= b - 1)
+        f(static_cast<unsigned char>(w * 64 + std::countr_zero(b)));
+  }
+
+  friend auto operator<=>(const Signature&, const Signature&) = default;
+
+ private:
+  std::array<std::uint64_t, 4> bits_{};
+};
+
+// Whether a set of words, given by their signatures, has a letter tree in
+// which no path meets more than `allowance` no answers. Order does not matter.
+bool Solvable(std::span<const Signature> set, int allowance);
+
+}  // namespace orvella
