@@ -1,0 +1,96 @@
+#pragma once
+
+// Seeded generators of word lists for tests and benchmarks. Their own small
+// generator keeps the lists the same on every platform and standard library.
+
+#include <cstddef>
+#include <cstdint>
+#include <set>
+#include <string>
+
+#include "tree/linelist.h"
+#include "tree/search.h"
+
+namespace orvella::wordgen {
+
+// SplitMix64: tiny, fast, and fully specified.
+class Rng {
+ public:
+  explicit Rng(std::uint64_t seed) : state_(seed) {}
+  std::uint64_t Next() {
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+  }
+  // Uniform in [0, n).
+  std::size_t Below(std::size_t n) { return static_cast<std::size_t>(Next() % n); }
+
+ private:
+  std::uint64_t state_;
+};
+
+// A word that looks like an English one: consonants and vowels mostly
+// alternate, letters drawn by their frequency in English text.
+inline std::string DictionaryWord(Rng& rng) {
+  static const std::string kVowels = "EEEEEEEEEEEEAAAAAAAAOOOOOOOIIIIIIIUUUY";
+  static const std::string kConsonants =
+      "TTTTTTTTTNNNNNNNSSSSSSHHHHHHRRRRRRDDDDLLLLCCCMMMWWFFGGPPBBVKJXQZ";
+  const std::size_t length = 3 + rng.Below(7);
+  bool vowel = rng.Below(3) == 0;
+  std::string w;
+  while (w.size() < length) {
+    const std::string& pool = vowel ? kVowels : kConsonants;
+    w += pool[rng.Below(pool.size())];
+    // Now and then two consonants or two vowels in a row.
+    if (rng.Below(5) != 0) vowel = !vowel;
+  }
+  return w;
+}
+
+// n different dictionary-like words.
+inline LineList DictionaryWords(std::size_t n, std::uint64_t seed) {
+  Rng rng(seed);
+  std::set<std::string> seen;
+  LineList words;
+  while (words.size() < n) {
+    std::string w = DictionaryWord(rng);
+    if (seen.insert(w).second) words.push_back(std::move(w));
+  }
+  return words;
+}
+
+// n words that have a tree: longer words (two dictionary-like parts) are
+// drawn and kept while the list still has one.
+inline LineList SolvableWords(std::size_t n, std::uint64_t seed) {
+  Rng rng(seed);
+  LineList words;
+  for (int tries = 0; words.size() < n && tries < 100000; ++tries) {
+    words.push_back(DictionaryWord(rng) + DictionaryWord(rng));
+    if (!HasTree(words)) words.pop_back();
+  }
+  return words;
+}
+
+// Every word over the first k letters of A-Z that lacks at most `missing` of
+// them, each spelled in ascending order: the largest lists that still have a
+// tree with `missing` no answers.
+inline LineList LackingAtMost(int k, int missing) {
+  LineList words;
+  const std::string all = std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZ").substr(0, static_cast<std::size_t>(k));
+  auto without = [&](std::set<int> gone) {
+    std::string w;
+    for (int i = 0; i < k; ++i)
+      if (!gone.count(i)) w += all[static_cast<std::size_t>(i)];
+    return w;
+  };
+  words.push_back(all);
+  if (missing >= 1)
+    for (int i = 0; i < k; ++i) words.push_back(without({i}));
+  if (missing >= 2)
+    for (int i = 0; i < k; ++i)
+      for (int j = i + 1; j < k; ++j) words.push_back(without({i, j}));
+  return words;
+}
+
+}  // namespace orvella::wordgen
