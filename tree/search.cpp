@@ -45,7 +45,7 @@ class Writer {
         noSigs.clear();
         for (auto i : set)
           if (!sigs_[i].Has(l)) noSigs.push_back(sigs_[i]);
-        if (Solvable(noSigs, allowance - 1)) {
+        if (SolvableDistinct(noSigs, allowance - 1)) {
           letter = l;
           break;
         }

@@ -1,6 +1,7 @@
 #include "signature.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <vector>
 
@@ -29,60 +30,123 @@ std::uint64_t Capacity(int k, int allowance) {
   return sum;
 }
 
-// Solvable() for a set whose signatures are pairwise distinct.
-//
-// A set that has a tree keeps one when words are removed, so if any letter's
-// no-set has a tree with one no fewer, asking that letter first cannot spoil a
-// set that has a tree. Hence: ask such letters, in any order, until one word
-// is left (a tree exists) or no letter qualifies (none does).
-bool SolvableDistinct(std::vector<Signature> set, int allowance) {
+// A set of words as bits over the words of a fixed list.
+using Bits = std::vector<std::uint64_t>;
+
+std::size_t Count(const Bits& b) {
+  std::size_t n = 0;
+  for (auto w : b) n += static_cast<std::size_t>(std::popcount(w));
+  return n;
+}
+
+// The words of a list, and for every letter that occurs the bits of the words
+// holding it, so that splitting a subset is a few word-wide operations.
+class Universe {
+ public:
+  explicit Universe(std::span<const Signature> sigs) : sigs_(sigs), blocks_((sigs.size() + 63) / 64) {
+    std::array<int, 256> slot;
+    slot.fill(-1);
+    for (std::size_t i = 0; i < sigs.size(); ++i)
+      sigs[i].ForEach([&](unsigned char l) {
+        if (slot[l] < 0) {
+          slot[l] = static_cast<int>(letters_.size());
+          letters_.push_back(l);
+          holders_.resize(holders_.size() + blocks_);
+        }
+        holders_[static_cast<std::size_t>(slot[l]) * blocks_ + i / 64] |= std::uint64_t{1} << (i % 64);
+      });
+  }
+
+  Bits All() const {
+    Bits all(blocks_, ~std::uint64_t{0});
+    if (sigs_.size() % 64) all.back() = (std::uint64_t{1} << (sigs_.size() % 64)) - 1;
+    return all;
+  }
+
+  // A set that has a tree keeps one when words are removed, so if any
+  // letter's no-set has a tree with one no fewer, asking that letter first
+  // cannot spoil a set that has a tree. Hence: ask such letters, in any
+  // order, until one word is left (a tree exists) or no letter qualifies.
+  bool Solvable(Bits alive, int allowance) const {
+    std::size_t m = Count(alive);
+    if (m <= 1) return true;
+    if (allowance <= 0) return false;
+    // Every no answer removes at least one word, so distinct words never
+    // need more than n - 1 of them.
+    if (static_cast<std::uint64_t>(allowance) + 1 >= m) return true;
+
+    int splitting = 0;
+    for (std::size_t l = 0; l < letters_.size(); ++l) {
+      std::size_t holding = 0;
+      for (std::size_t b = 0; b < blocks_; ++b) holding += std::popcount(alive[b] & Holders(l)[b]);
+      splitting += (holding > 0 && holding < m);
+    }
+    if (m > Capacity(splitting, allowance)) return false;
+
+    const std::uint64_t noCapacity = Capacity(splitting, allowance - 1);
+    Bits no(blocks_);
+    for (bool progress = true; progress;) {
+      progress = false;
+      for (std::size_t l = 0; l < letters_.size(); ++l) {
+        std::size_t lacking = 0;
+        for (std::size_t b = 0; b < blocks_; ++b) {
+          no[b] = alive[b] & ~Holders(l)[b];
+          lacking += static_cast<std::size_t>(std::popcount(no[b]));
+        }
+        if (lacking == 0 || lacking == m || lacking > noCapacity) continue;
+        if (allowance > 1 && !SolvableNoSet(no, lacking, allowance - 1)) continue;
+        for (std::size_t b = 0; b < blocks_; ++b) alive[b] &= ~no[b];
+        m -= lacking;
+        if (m <= 1) return true;
+        progress = true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  const std::uint64_t* Holders(std::size_t letterSlot) const { return &holders_[letterSlot * blocks_]; }
+
+  // A no-set is usually far smaller than the list: solve it on its own words.
+  bool SolvableNoSet(const Bits& no, std::size_t count, int allowance) const {
+    if (count * 8 > sigs_.size()) return Solvable(no, allowance);
+    std::vector<Signature> part;
+    part.reserve(count);
+    for (std::size_t b = 0; b < blocks_; ++b)
+      for (std::uint64_t w = no[b]; w != 0; w &= w - 1)
+        part.push_back(sigs_[b * 64 + static_cast<std::size_t>(std::countr_zero(w))]);
+    return SolvableDistinct(part, allowance);
+  }
+
+  std::span<const Signature> sigs_;
+  std::size_t blocks_;
+  std::vector<unsigned char> letters_;
+  std::vector<std::uint64_t> holders_;  // letters_.size() rows of blocks_ words
+};
+
+}  // namespace
+
+bool SolvableDistinct(std::span<const Signature> set, int allowance) {
   if (set.size() <= 1) return true;
   if (allowance <= 0) return false;
-  // Every no answer removes at least one word, so distinct words never need
-  // more than n - 1 of them.
-  if (static_cast<std::uint64_t>(allowance) + 1 >= set.size()) return true;
+  const Universe universe(set);
+  return universe.Solvable(universe.All(), allowance);
+}
 
-  std::array<std::uint32_t, 256> holders{};  // words of the set holding each letter
+bool Solvable(std::span<const Signature> set, int allowance) {
+  if (set.size() <= 1) return true;
+  if (allowance <= 0) return false;
+  // Long lists mostly fail on the capacity alone: check it before sorting.
+  std::array<std::size_t, 256> holders{};
   for (const auto& s : set) s.ForEach([&](unsigned char l) { ++holders[l]; });
   int splitting = 0;
   for (auto h : holders) splitting += (h > 0 && h < set.size());
   if (set.size() > Capacity(splitting, allowance)) return false;
 
-  const std::uint64_t noCapacity = Capacity(splitting, allowance - 1);
-  std::vector<Signature> no;
-  for (bool progress = true; progress;) {
-    progress = false;
-    for (int l = 1; l <= 255; ++l) {
-      const auto letter = static_cast<unsigned char>(l);
-      const std::size_t lacking = set.size() - holders[letter];
-      if (holders[letter] == 0 || lacking == 0 || lacking > noCapacity) continue;
-      if (allowance > 1) {
-        no.clear();
-        for (const auto& s : set)
-          if (!s.Has(letter)) no.push_back(s);
-        if (!SolvableDistinct(no, allowance - 1)) continue;
-      } else if (lacking != 1) {
-        continue;
-      }
-      std::erase_if(set, [&](const Signature& s) {
-        if (s.Has(letter)) return false;
-        s.ForEach([&](unsigned char x) { --holders[x]; });
-        return true;
-      });
-      if (set.size() <= 1) return true;
-      progress = true;
-    }
-  }
-  return false;
-}
-
-}  // namespace
-
-bool Solvable(std::span<const Signature> set, int allowance) {
   std::vector<Signature> sorted(set.begin(), set.end());
   std::sort(sorted.begin(), sorted.end());
-  if (sorted.size() > 1 && std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) return false;
-  return SolvableDistinct(std::move(sorted), allowance);
+  if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) return false;
+  return SolvableDistinct(sorted, allowance);
 }
 
 }  // namespace orvella

@@ -37,4 +37,7 @@ class Signature {
 // which no path meets more than `allowance` no answers. Order does not matter.
 bool Solvable(std::span<const Signature> set, int allowance);
 
+// The same for a set known to hold no two equal signatures.
+bool SolvableDistinct(std::span<const Signature> set, int allowance);
+
 }  // namespace orvella

@@ -17,8 +17,11 @@ std::string UpperCase(const std::string& word) {
 }  // namespace
 
 bool BuildTree(const LineList& words, int allowance, const std::string& indent, bool lowerCase, LineList& tree,
-               std::uint64_t* calls) {
-  if (calls) ++*calls;
+               Budget* budget) {
+  if (budget) {
+    ++budget->calls;
+    if (std::chrono::steady_clock::now() > budget->deadline) throw OverBudget();
+  }
   tree.clear();
   const std::size_t n = words.size();
   if (n == 1) {
@@ -46,8 +49,8 @@ bool BuildTree(const LineList& words, int allowance, const std::string& indent, 
     if (no.empty()) continue;
 
     LineList noTree, yesTree;
-    const bool noOk = BuildTree(no, allowance - 1, indent + "   ", !lowerCase, noTree, calls);
-    const bool yesOk = BuildTree(yes, allowance, indent, lowerCase, yesTree, calls);
+    const bool noOk = BuildTree(no, allowance - 1, indent + "   ", !lowerCase, noTree, budget);
+    const bool yesOk = BuildTree(yes, allowance, indent, lowerCase, yesTree, budget);
     if (noOk && yesOk) {
       tree.push_back(heading);
       tree.insert(tree.end(), noTree.begin(), noTree.end());
@@ -59,9 +62,9 @@ bool BuildTree(const LineList& words, int allowance, const std::string& indent, 
   return false;
 }
 
-LineList BuildResultLines(const LineList& words, std::uint64_t* calls) {
+LineList BuildResultLines(const LineList& words, Budget* budget) {
   LineList tree;
-  if (BuildTree(words, 2, "", false, tree, calls)) return tree;
+  if (BuildTree(words, 2, "", false, tree, budget)) return tree;
   return {std::string(kNoSolution)};
 }
 

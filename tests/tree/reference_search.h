@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <exception>
 #include <string>
 
 #include "tree/linelist.h"
@@ -9,11 +11,23 @@ namespace orvella::reference {
 
 // The letter tree search written out literally: depth first, letters in
 // ranking order, both branches built for every try, nothing remembered.
-// Exponential; the tests use it as the yardstick for the real search.
-// `calls`, when given, counts the calls made.
-bool BuildTree(const LineList& words, int allowance, const std::string& indent, bool lowerCase, LineList& tree,
-               std::uint64_t* calls = nullptr);
+// Exponential; the tests and benchmarks use it as the yardstick for the real
+// search.
 
-LineList BuildResultLines(const LineList& words, std::uint64_t* calls = nullptr);
+// Counts the calls made; past the deadline the next call throws OverBudget.
+struct Budget {
+  std::uint64_t calls = 0;
+  std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+};
+
+class OverBudget : public std::exception {
+ public:
+  const char* what() const noexcept override { return "the literal search ran past its deadline"; }
+};
+
+bool BuildTree(const LineList& words, int allowance, const std::string& indent, bool lowerCase, LineList& tree,
+               Budget* budget = nullptr);
+
+LineList BuildResultLines(const LineList& words, Budget* budget = nullptr);
 
 }  // namespace orvella::reference

@@ -88,9 +88,9 @@ TEST(BuildTreeTest, AllowanceLimitsTheNoAnswers) {
 }
 
 TEST(ReferenceSearchTest, FourWordsTakeThirtyThreeCalls) {
-  std::uint64_t calls = 0;
-  reference::BuildResultLines({"A", "B", "C", "D"}, &calls);
-  EXPECT_EQ(calls, 33u);
+  reference::Budget budget;
+  reference::BuildResultLines({"A", "B", "C", "D"}, &budget);
+  EXPECT_EQ(budget.calls, 33u);
 }
 
 }  // namespace
