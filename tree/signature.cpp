@@ -44,17 +44,17 @@ std::size_t Count(const Bits& b) {
 class Universe {
  public:
   explicit Universe(std::span<const Signature> sigs) : sigs_(sigs), blocks_((sigs.size() + 63) / 64) {
-    std::array<int, 256> slot;
-    slot.fill(-1);
+    Signature present;
+    for (const auto& s : sigs) present |= s;
+    std::array<std::size_t, 256> slot{};
+    present.ForEach([&](unsigned char l) {
+      slot[l] = letters_.size();
+      letters_.push_back(l);
+    });
+    holders_.resize(letters_.size() * blocks_);
     for (std::size_t i = 0; i < sigs.size(); ++i)
-      sigs[i].ForEach([&](unsigned char l) {
-        if (slot[l] < 0) {
-          slot[l] = static_cast<int>(letters_.size());
-          letters_.push_back(l);
-          holders_.resize(holders_.size() + blocks_);
-        }
-        holders_[static_cast<std::size_t>(slot[l]) * blocks_ + i / 64] |= std::uint64_t{1} << (i % 64);
-      });
+      sigs[i].ForEach(
+          [&](unsigned char l) { holders_[slot[l] * blocks_ + i / 64] |= std::uint64_t{1} << (i % 64); });
   }
 
   Bits All() const {

@@ -18,6 +18,10 @@ class Signature {
 
   bool Has(unsigned char letter) const { return (bits_[letter >> 6] >> (letter & 63)) & 1U; }
   void Add(unsigned char letter) { bits_[letter >> 6] |= std::uint64_t{1} << (letter & 63); }
+  Signature& operator|=(const Signature& other) {
+    for (int w = 0; w < 4; ++w) bits_[w] |= other.bits_[w];
+    return *this;
+  }
 
   // Calls f(letter) for every letter of the set, in ascending byte order.
   template <class F>
