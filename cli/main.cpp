@@ -1,58 +1,79 @@
 // orvella-tree: turns a word list into the lines of its letter tree.
 #include <CLI/CLI.hpp>
 
+#include <clocale>
 #include <cstdio>
-#include <fstream>
+#include <exception>
 #include <iostream>
-#include <iterator>
-#include <stdexcept>
 #include <string>
 
+#include "listfile/linefile.h"
 #include "tree/search.h"
+
+#ifdef ORVELLA_ICONV
+#include <iconv.h>
+#include <langinfo.h>
+
+#include <cerrno>
+#include <cstring>
+#endif
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 namespace {
 
 using orvella::LineList;
 
-// One word per line; CR, LF and CR LF end a line.
-LineList SplitLines(const std::string& text) {
-  LineList lines;
-  std::string line;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\r' || c == '\n') {
-      lines.push_back(std::move(line));
-      line.clear();
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else {
-      line += c;
+// The messages are UTF-8; the terminal shows the locale's character set.
+std::string ToTerminal(const std::string& utf8) {
+#ifdef ORVELLA_ICONV
+  const char* codeset = nl_langinfo(CODESET);
+  if (std::strcmp(codeset, "UTF-8") == 0) return utf8;
+  const iconv_t convert = iconv_open(codeset, "UTF-8");
+  if (convert == reinterpret_cast<iconv_t>(-1)) return utf8;
+  std::string text;
+  char* in = const_cast<char*>(utf8.data());
+  std::size_t inLeft = utf8.size();
+  while (inLeft > 0) {
+    char block[256];
+    char* out = block;
+    std::size_t outLeft = sizeof block;
+    const std::size_t done = iconv(convert, &in, &inLeft, &out, &outLeft);
+    text.append(block, out);
+    // A byte that is no UTF-8 (a file name in the locale's own code) or a
+    // character the locale lacks goes out as it is.
+    if (done == static_cast<std::size_t>(-1) && errno != E2BIG) {
+      text += *in++;
+      --inLeft;
     }
   }
-  if (!line.empty()) lines.push_back(std::move(line));
-  return lines;
+  iconv_close(convert);
+  return text;
+#else
+  return utf8;
+#endif
 }
 
 LineList ReadWords(const std::string& name) {
+  LineList words;
   if (name == "-") {
-    std::string text(std::istreambuf_iterator<char>(std::cin), {});
-    return SplitLines(text);
+#ifdef _WIN32
+    _setmode(_fileno(stdin), _O_BINARY);  // keep CR LF and bytes above 127 as they are
+#endif
+    orvella::Read(std::cin, name, words);
+  } else {
+    orvella::Read(name, words);
   }
-  std::ifstream in(name, std::ios::binary);
-  if (!in) throw std::runtime_error("Kann Datei " + name + " nicht öffnen");
-  std::string text(std::istreambuf_iterator<char>(in), {});
-  return SplitLines(text);
-}
-
-void WriteResult(const std::string& name, const LineList& lines) {
-  std::ofstream out(name, std::ios::binary | std::ios::trunc);
-  if (!out) throw std::runtime_error("Kann Datei " + name + " nicht erstellen");
-  for (const auto& l : lines) out << l << "\r\n";
-  if (!out.flush()) throw std::runtime_error("Stream-Write-Fehler ");
+  return words;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::setlocale(LC_CTYPE, "");
   CLI::App app{"Builds the letter tree of a word list: which letter to ask about first and, after\n"
                "each yes or no, which next, with at most two no answers on any path."};
   app.set_version_flag("--version", "orvella-tree 1.0");
@@ -67,9 +88,9 @@ int main(int argc, char** argv) {
     std::string text;
     for (const auto& l : lines) (text += l) += '\n';
     std::fwrite(text.data(), 1, text.size(), stdout);
-    if (!resultFile.empty()) WriteResult(resultFile, lines);
+    if (!resultFile.empty()) orvella::Write(resultFile, lines);
   } catch (const std::exception& e) {
-    std::cerr << "orvella-tree: " << e.what() << '\n';
+    std::cerr << "orvella-tree: " << ToTerminal(e.what()) << '\n';
     return 1;
   }
   return std::fflush(stdout) == 0 ? 0 : 1;

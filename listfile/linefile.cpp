@@ -1,43 +1,220 @@
 #include "linefile.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <fstream>
-#include <iterator>
+#include <memory>
+#include <random>
 #include <string>
+
+#include "linefile_detail.h"
+#include "lines.h"
+#include "messages.h"
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace orvella {
 
+namespace fs = std::filesystem;
+
 namespace {
-std::string Name(const std::filesystem::path& p) {
-  const auto u8 = p.u8string();
-  return std::string(u8.begin(), u8.end());
+
+// Big enough that a large file takes few reads, small enough to stay in cache.
+constexpr std::size_t kChunk = std::size_t{1} << 16;
+
+std::string Utf8(const fs::path& p) {
+  const auto text = p.u8string();
+  return {text.begin(), text.end()};
 }
+
+[[noreturn]] void Fail(std::string_view message, const fs::path& fileName) {
+  throw FileError(WithName(message, Utf8(fileName)));
+}
+
+std::FILE* Open(const fs::path& p, const char* mode) {
+#ifdef _WIN32
+  const std::wstring wideMode(mode, mode + std::char_traits<char>::length(mode));
+  return _wfopen(p.c_str(), wideMode.c_str());
+#else
+  return std::fopen(p.c_str(), mode);
+#endif
+}
+
+// Flushed data is only in the system's cache; this waits until it is on disk.
+bool SyncToDisk(std::FILE* file) {
+#ifdef _WIN32
+  return _commit(_fileno(file)) == 0;
+#else
+  return fsync(fileno(file)) == 0;
+#endif
+}
+
+// Makes a rename in `folder` itself survive a crash. Best effort: the file is
+// in place either way, and some file systems cannot sync a folder.
+void SyncFolder([[maybe_unused]] const fs::path& folder) {
+#ifndef _WIN32
+  const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    fsync(fd);
+    close(fd);
+  }
+#endif
+}
+
+// Writes into a C file; errors stay with the file and show when it is flushed.
+class FileBuffer : public std::streambuf {
+ public:
+  explicit FileBuffer(std::FILE* file) : file_(file) {}
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    return std::fputc(c, file_) == EOF ? traits_type::eof() : c;
+  }
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    return static_cast<std::streamsize>(std::fwrite(s, 1, static_cast<std::size_t>(n), file_));
+  }
+  int sync() override { return std::fflush(file_) == 0 ? 0 : -1; }
+
+ private:
+  std::FILE* file_;
+};
+
+// Creates a file in `folder` under a name no other file has, into `name`.
+// Null when the folder takes no new file.
+std::FILE* CreateUnique(const fs::path& folder, fs::path& name) {
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    char tail[32];
+    std::snprintf(tail, sizeof tail, ".orvella-%08x.tmp", static_cast<unsigned>(random()));
+    name = folder / tail;
+    if (std::FILE* file = Open(name, "wbx")) return file;
+    if (errno != EEXIST) break;
+  }
+  name.clear();
+  return nullptr;
+}
+
+// The new text of a file, written beside it under a name of its own. Unless
+// MoveTo puts it in the old file's place, it is removed again.
+class NewFile {
+ public:
+  explicit NewFile(const fs::path& folder) : file_(CreateUnique(folder, path_)), buffer_(file_) {}
+  NewFile(const NewFile&) = delete;
+  NewFile& operator=(const NewFile&) = delete;
+  ~NewFile() {
+    if (file_) std::fclose(file_);
+    std::error_code ignored;
+    if (!path_.empty()) fs::remove(path_, ignored);
+  }
+
+  bool IsOpen() const { return file_ != nullptr; }
+  const fs::path& Path() const { return path_; }
+  std::streambuf& Buffer() { return buffer_; }
+
+  // Flushes, waits for the disk and closes; false when any byte did not make it.
+  bool Close() {
+    const bool synced = std::fflush(file_) == 0 && SyncToDisk(file_);
+    const bool closed = std::fclose(file_) == 0;
+    file_ = nullptr;
+    return synced && closed;
+  }
+
+  bool MoveTo(const fs::path& target) {
+    std::error_code ec;
+    fs::rename(path_, target, ec);
+    if (ec) return false;
+    path_.clear();
+    return true;
+  }
+
+ private:
+  fs::path path_;
+  std::FILE* file_;
+  FileBuffer buffer_;
+};
+
+bool PutLines(std::streambuf& out, const LineList& lines) {
+  for (const auto& line : lines) {
+    const auto size = static_cast<std::streamsize>(line.size());
+    if (out.sputn(line.data(), size) != size || out.sputn("\r\n", 2) != 2) return false;
+  }
+  return out.pubsync() == 0;
+}
+
+// Where a chain of symbolic links at `name` ends: saving replaces that file
+// and keeps the links.
+fs::path FollowLinks(fs::path name, const fs::path& fileName) {
+  std::error_code ec;
+  for (int hops = 0; fs::is_symlink(fs::symlink_status(name, ec)); ++hops) {
+    const fs::path to = fs::read_symlink(name, ec);
+    if (ec || hops == 40) Fail(kCannotCreate, fileName);  // 40: the usual system limit on a loop
+    name = to.is_absolute() ? to : name.parent_path() / to;
+  }
+  return name;
+}
+
 }  // namespace
 
-void Read(const std::filesystem::path& fileName, LineList& target) {
+void Read(const fs::path& fileName, LineList& target) {
+  // A folder, device or pipe is no list, and opening a pipe would wait for a writer.
+  std::error_code ec;
+  if (!fs::is_regular_file(fileName, ec)) Fail(kCannotOpen, fileName);
   std::ifstream in(fileName, std::ios::binary);
-  if (!in) throw FileError("Kann Datei " + Name(fileName) + " nicht öffnen");
-  std::string text(std::istreambuf_iterator<char>(in), {});
-  if (auto nul = text.find('\0'); nul != std::string::npos) text.resize(nul);
-  target.clear();
-  std::string line;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\r' || c == '\n') {
-      target.push_back(std::move(line));
-      line.clear();
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else {
-      line += c;
-    }
-  }
-  if (!line.empty()) target.push_back(std::move(line));
+  if (!in) Fail(kCannotOpen, fileName);
+  Read(in, Utf8(fileName), target);
 }
 
-void Write(const std::filesystem::path& fileName, const LineList& source) {
-  std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
-  if (!out) throw FileError("Kann Datei " + Name(fileName) + " nicht erstellen");
-  for (const auto& l : source) out << l << "\r\n";
-  if (!out.flush()) throw FileError("Stream-Write-Fehler ");
+void Read(std::istream& in, std::string_view name, LineList& target) {
+  LineList lines;
+  LineSplitter splitter(lines);
+  const auto chunk = std::make_unique<char[]>(kChunk);
+  do {
+    in.read(chunk.get(), static_cast<std::streamsize>(kChunk));
+  } while (splitter.Add({chunk.get(), static_cast<std::size_t>(in.gcount())}) && in);
+  if (in.bad()) throw FileError(WithName(kCannotOpen, name));
+  splitter.Finish();
+  target = std::move(lines);
 }
+
+void Write(const fs::path& fileName, const LineList& source) { detail::Write(fileName, source, nullptr); }
+
+namespace detail {
+
+void Write(const fs::path& fileName, const LineList& source, const WriteFilter& filter) {
+  const fs::path target = FollowLinks(fileName, fileName);
+  if (!target.has_filename()) Fail(kCannotCreate, fileName);
+  std::error_code ec;
+  const fs::file_status old = fs::status(target, ec);
+  if (ec && old.type() != fs::file_type::not_found) Fail(kCannotCreate, fileName);
+  const bool replacing = fs::exists(old);
+  if (replacing) {
+    // Renaming onto a folder or device would put the list in its place.
+    if (!fs::is_regular_file(old)) Fail(kCannotCreate, fileName);
+    // Read-only holds for an administrator too, as it does on Windows.
+    constexpr auto anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if ((old.permissions() & anyWrite) == fs::perms::none) Fail(kCannotCreate, fileName);
+    // A file this user may not write (or another program holds) stays as it is.
+    std::FILE* probe = Open(target, "ab");
+    if (!probe) Fail(kCannotCreate, fileName);
+    std::fclose(probe);
+  }
+
+  NewFile file(target.parent_path());
+  if (!file.IsOpen()) Fail(kCannotCreate, fileName);
+  // Best effort: a file system without permissions still takes the list.
+  if (replacing) fs::permissions(file.Path(), old.permissions(), ec);
+  std::streambuf& out = filter ? filter(file.Buffer()) : file.Buffer();
+  if (!PutLines(out, source) || !file.Close()) throw FileError(std::string(kWriteError));
+  if (!file.MoveTo(target)) Fail(kCannotCreate, fileName);
+  SyncFolder(target.parent_path());
+}
+
+}  // namespace detail
 
 }  // namespace orvella

@@ -1,0 +1,162 @@
+// Runs the real orvella-tree program through the shell, as a user would.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+const std::string kSevenLines = "C\n   - DOG\n\nA\n   - COW\n\n- CAT\n";
+const std::string kUtf8 = "LC_ALL=C.UTF-8";
+
+struct Outcome {
+  int status;  // exit status, -1 when killed
+  std::string out;
+  std::string err;
+};
+
+std::string Quote(const std::string& text) {
+  std::string quoted = "'";
+  for (const char c : text) quoted += c == '\'' ? "'\\''"s : std::string(1, c);
+  return quoted + "'";
+}
+
+std::string Bytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class CliTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device random;
+    dir_ = fs::temp_directory_path() / ("orvella-cli-" + std::to_string(random()));
+    fs::create_directory(dir_);
+    fs::create_directory(dir_ / "run");
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  void Make(const std::string& name, const std::string& bytes) const {
+    std::ofstream(dir_ / "run" / name, std::ios::binary) << bytes;
+  }
+
+  // Runs the program in the folder "run" with `input` on standard input.
+  Outcome Tree(const std::vector<std::string>& args, const std::string& input, const std::string& env = kUtf8) const {
+    std::ofstream(dir_ / "stdin", std::ios::binary) << input;
+    return TreeFrom(args, dir_ / "stdin", env);
+  }
+
+  Outcome TreeFrom(const std::vector<std::string>& args, const fs::path& input, const std::string& env = kUtf8) const {
+    const fs::path out = dir_ / "stdout", err = dir_ / "stderr";
+    std::vector<std::string> words{"cd", Quote((dir_ / "run").string()), "&&", "env", env, Quote(ORVELLA_TREE)};
+    for (const auto& a : args) words.push_back(Quote(a));
+    words.insert(words.end(), {"<", Quote(input.string()), ">", Quote(out.string()), "2>", Quote(err.string())});
+    std::string command;
+    for (const auto& w : words) command.append(w).append(" ");
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Bytes(out), Bytes(err)};
+  }
+
+  fs::path dir_;
+};
+
+struct CliCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::string input;
+  std::string env;
+  int status;
+  std::string out;
+  std::string err;
+};
+
+const CliCase kCases[] = {
+    {"StandardInput", {}, "CAT\nCOW\nDOG\n", kUtf8, 0, kSevenLines, ""},
+    {"DashIsStandardInput", {"-"}, "CAT\r\nCOW\r\nDOG", kUtf8, 0, kSevenLines, ""},
+    {"WordFile", {"words.txt"}, "", kUtf8, 0, kSevenLines, ""},
+    {"InputEndsAtNul", {}, "CAT\nCOW\nDOG\n\0JUNK\n"s, kUtf8, 0, kSevenLines, ""},
+    {"NoSolutionIsNoError", {}, "A\nB\nC\nD\n", kUtf8, 0, "No Solution found!\n", ""},
+    {"MissingWordFile", {"missing.txt"}, "", kUtf8, 1, "", "orvella-tree: Kann Datei missing.txt nicht öffnen\n"},
+    {"FolderIsNoWordFile", {"."}, "", kUtf8, 1, "", "orvella-tree: Kann Datei . nicht öffnen\n"},
+    {"ResultFolderMissing",
+     {"-o", "nowhere/result.txt"},
+     "CAT\nCOW\nDOG\n",
+     kUtf8,
+     1,
+     kSevenLines,
+     "orvella-tree: Kann Datei nowhere/result.txt nicht erstellen\n"},
+    // ASCII has no ö: it goes out as UTF-8 rather than as a question mark.
+    {"AsciiLocale", {"missing.txt"}, "", "LC_ALL=C", 1, "", "orvella-tree: Kann Datei missing.txt nicht öffnen\n"},
+};
+
+class CliCaseTest : public CliTest, public testing::WithParamInterface<CliCase> {};
+
+TEST_P(CliCaseTest, PrintsAndExits) {
+  const auto& c = GetParam();
+  Make("words.txt", "CAT\rCOW\rDOG\r");
+  const Outcome run = Tree(c.args, c.input, c.env);
+  EXPECT_EQ(run.status, c.status);
+  EXPECT_EQ(run.out, c.out);
+  EXPECT_EQ(run.err, c.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliCaseTest, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CliTest, ResultFileHasCrLfLines) {
+  Make("result.txt", "an older, longer result\r\n");
+  const Outcome run = Tree({"-o", "result.txt"}, "CAT\nCOW\nDOG\n");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, kSevenLines);
+  EXPECT_EQ(Bytes(dir_ / "run" / "result.txt"), "C\r\n   - DOG\r\n\r\nA\r\n   - COW\r\n\r\n- CAT\r\n");
+}
+
+// /dev/zero never ends, but its first byte already ends the text.
+TEST_F(CliTest, EndlessInputEndsAtItsFirstNul) {
+  const Outcome run = TreeFrom({}, "/dev/zero");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, "");
+}
+
+TEST_F(CliTest, HelpAndVersion) {
+  const Outcome help = Tree({"--help"}, "");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("WORDFILE"), std::string::npos) << help.out;
+  EXPECT_NE(help.out.find("-o"), std::string::npos) << help.out;
+  const Outcome version = Tree({"--version"}, "");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "orvella-tree 1.0\n");
+}
+
+TEST_F(CliTest, UnknownOptionFails) {
+  const Outcome run = Tree({"--colour"}, "CAT\n");
+  EXPECT_NE(run.status, 0);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find("--colour"), std::string::npos) << run.err;
+}
+
+// A terminal in ISO-8859-1 gets the message in ISO-8859-1; a file name given
+// in that code comes back as it was typed.
+TEST_F(CliTest, MessageInTheLocalesCharacterSet) {
+  const auto locales = dir_ / "locales";
+  fs::create_directory(locales);
+  const std::string make =
+      "localedef -i de_DE -f ISO-8859-1 " + Quote((locales / "de_DE.ISO-8859-1").string()) + " >/dev/null 2>&1";
+  if (std::system(make.c_str()) != 0) GTEST_SKIP() << "cannot make an ISO-8859-1 locale here";
+  const Outcome run = Tree({"fehlt-\xE4.txt"}, "", "LOCPATH=" + Quote(locales.string()) + " LC_ALL=de_DE.ISO-8859-1");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "orvella-tree: Kann Datei fehlt-\xE4.txt nicht \xF6"
+            "ffnen\n");
+}
+
+}  // namespace

@@ -1,0 +1,347 @@
+#include "listfile/linefile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <random>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "line_cases.h"
+#include "listfile/linefile_detail.h"
+
+#ifndef _WIN32
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#endif
+
+namespace orvella {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of its own for every test, removed afterwards.
+class FileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device random;
+    dir_ = fs::temp_directory_path() / ("orvella-listfile-" + std::to_string(random()));
+    fs::create_directory(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  fs::path At(const std::string& name) const { return dir_ / name; }
+
+  fs::path Make(const std::string& name, const std::string& bytes) const {
+    std::ofstream(At(name), std::ios::binary) << bytes;
+    return At(name);
+  }
+
+  static std::string Bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  static std::string Message(const std::function<void()>& action) {
+    try {
+      action();
+    } catch (const FileError& e) {
+      return e.what();
+    }
+    return "(no error)";
+  }
+
+  fs::path dir_;
+};
+
+// ---- The file form ----
+
+class ReadCaseTest : public FileTest, public testing::WithParamInterface<LineCase> {};
+
+TEST_P(ReadCaseTest, ReadsTheEntries) {
+  LineList lines{"entry before"};
+  Read(Make("list.txt", GetParam().bytes), lines);
+  EXPECT_EQ(lines, GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReadCaseTest, testing::ValuesIn(kLineCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct WriteCase {
+  const char* name;
+  LineList lines;
+  std::string bytes;
+};
+
+const WriteCase kWriteCases[] = {
+    {"CatDog", {"CAT", "DOG"}, "CAT\r\nDOG\r\n"},
+    {"NoEntries", {}, ""},
+    {"EmptyEntry", {""}, "\r\n"},
+    {"EmptyEntries", {"", "A", ""}, "\r\nA\r\n\r\n"},
+    {"NoTrimming", {"  A  ", "\t"}, "  A  \r\n\t\r\n"},
+    {"BytesAbove127", {"\xE4\xF6\xFC", "\xFF"}, "\xE4\xF6\xFC\r\n\xFF\r\n"},
+};
+
+class WriteCaseTest : public FileTest, public testing::WithParamInterface<WriteCase> {};
+
+TEST_P(WriteCaseTest, WritesTheBytes) {
+  Write(At("list.txt"), GetParam().lines);
+  EXPECT_EQ(Bytes(At("list.txt")), GetParam().bytes);
+  EXPECT_EQ(Names(), std::vector<std::string>{"list.txt"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WriteCaseTest, testing::ValuesIn(kWriteCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileTest, EveryByteButCrAndLfRoundTrips) {
+  LineList lines{""};
+  for (int b = 1; b < 256; ++b) {
+    if (b == '\r' || b == '\n') continue;
+    lines.front() += static_cast<char>(b);
+    lines.emplace_back(1, static_cast<char>(b));
+  }
+  Write(At("all.txt"), lines);
+  std::string expected;
+  for (const auto& l : lines) expected += l + "\r\n";
+  EXPECT_EQ(Bytes(At("all.txt")), expected);
+  LineList back;
+  Read(At("all.txt"), back);
+  EXPECT_EQ(back, lines);
+}
+
+// Blocks are read 64 KiB at a time: lines longer than that, and a CR LF split
+// across two blocks, still read as one line and one end.
+TEST_F(FileTest, LinesAcrossReadBlocks) {
+  const std::string longLine(65535, 'x');
+  LineList lines;
+  Read(Make("long.txt", longLine + "\r\nB\r\n" + std::string(200000, 'y')), lines);
+  EXPECT_EQ(lines, (LineList{longLine, "B", std::string(200000, 'y')}));
+}
+
+TEST_F(FileTest, SuccessfulSaveReplacesTheWholeFile) {
+  Make("list.txt", "A much longer old list\r\nwith two lines\r\n");
+  Write(At("list.txt"), {"NEW"});
+  EXPECT_EQ(Bytes(At("list.txt")), "NEW\r\n");
+  EXPECT_EQ(Names(), std::vector<std::string>{"list.txt"});
+}
+
+// ---- Reading what is not a list ----
+
+TEST_F(FileTest, MissingFileNamesItAndKeepsTheTarget) {
+  LineList lines{"kept"};
+  const auto name = At("missing.txt");
+  EXPECT_EQ(Message([&] { Read(name, lines); }), "Kann Datei " + name.string() + " nicht öffnen");
+  EXPECT_EQ(Message([&] { Read("", lines); }), "Kann Datei  nicht öffnen");
+  EXPECT_EQ(lines, LineList{"kept"});
+}
+
+TEST_F(FileTest, FolderIsNoList) {
+  LineList lines{"kept"};
+  fs::create_directory(At("folder"));
+  EXPECT_EQ(Message([&] { Read(At("folder"), lines); }), "Kann Datei " + At("folder").string() + " nicht öffnen");
+  EXPECT_EQ(lines, LineList{"kept"});
+}
+
+TEST_F(FileTest, BinaryFileGivesTheLinesBeforeItsFirstNul) {
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> byte(1, 255);
+  std::string text;
+  for (int i = 0; i < 100000; ++i) text += static_cast<char>(byte(random));
+  LineList lines;
+  Read(Make("binary.bin", text + '\0' + "ignored\r\n"), lines);
+  std::string joined;
+  for (const auto& l : lines) joined += l;
+  std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+  EXPECT_EQ(joined, text);
+}
+
+#ifndef _WIN32
+// A pipe would block until someone writes; /dev/zero never ends. Both must come
+// back at once with the cannot-open message.
+TEST_F(FileTest, DevicesAndPipesAreNoLists) {
+  ASSERT_EQ(mkfifo(At("pipe").c_str(), 0600), 0);
+  for (const fs::path& name : {At("pipe"), fs::path("/dev/zero"), fs::path("/dev/null")}) {
+    LineList lines{"kept"};
+    EXPECT_EQ(Message([&] { Read(name, lines); }), "Kann Datei " + name.string() + " nicht öffnen");
+    EXPECT_EQ(lines, LineList{"kept"});
+  }
+}
+#endif
+
+TEST_F(FileTest, StreamReadFailureKeepsTheTarget) {
+  // Fails after the first block, as a disk read error would.
+  struct FailingBuffer : std::streambuf {
+    std::string block = std::string(70000, 'A') + "\r\n";
+    int_type underflow() override {
+      if (gptr() == nullptr) {
+        setg(block.data(), block.data(), block.data() + block.size());
+        return traits_type::to_int_type(block.front());
+      }
+      throw std::ios_base::failure("read error");
+    }
+  } buffer;
+  std::istream in(&buffer);
+  LineList lines{"kept"};
+  EXPECT_EQ(Message([&] { Read(in, "-", lines); }), "Kann Datei - nicht öffnen");
+  EXPECT_EQ(lines, LineList{"kept"});
+}
+
+// ---- Saving ----
+
+TEST_F(FileTest, CannotCreateNamesTheFile) {
+  fs::create_directory(At("folder"));
+  for (const fs::path& name : {At("no such folder") / "list.txt", At("folder"), At("folder") / "", fs::path()}) {
+    EXPECT_EQ(Message([&] { Write(name, {"A"}); }), "Kann Datei " + name.string() + " nicht erstellen");
+  }
+  EXPECT_EQ(Names(), std::vector<std::string>{"folder"});
+  EXPECT_TRUE(fs::is_empty(At("folder")));
+}
+
+TEST_F(FileTest, ReadOnlyFileIsNotReplaced) {
+  const auto name = Make("list.txt", "OLD\r\n");
+  fs::permissions(name, fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_EQ(Message([&] { Write(name, {"NEW"}); }), "Kann Datei " + name.string() + " nicht erstellen");
+  EXPECT_EQ(Bytes(name), "OLD\r\n");
+  EXPECT_EQ(Names(), std::vector<std::string>{"list.txt"});
+}
+
+TEST_F(FileTest, ReplacedFileKeepsItsPermissions) {
+  const auto name = Make("list.txt", "OLD\r\n");
+  const auto perms = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(name, perms);
+  Write(name, {"NEW"});
+  EXPECT_EQ(fs::status(name).permissions(), perms);
+}
+
+#ifndef _WIN32
+TEST_F(FileTest, LinkKeepsPointingAtTheReplacedFile) {
+  fs::create_directory(At("real"));
+  const auto file = Make("real/list.txt", "OLD\r\n");
+  fs::create_symlink("real/list.txt", At("link"));     // relative to the link's folder
+  fs::create_symlink(At("link"), At("link to link"));  // a chain
+  fs::create_symlink("real/new.txt", At("dangling"));  // to a file not made yet
+  Write(At("link to link"), {"NEW"});
+  Write(At("dangling"), {"MADE"});
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(At("link"))));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(At("link to link"))));
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(At("dangling"))));
+  EXPECT_EQ(Bytes(file), "NEW\r\n");
+  EXPECT_EQ(Bytes(At("real/new.txt")), "MADE\r\n");
+}
+
+TEST_F(FileTest, LinkLoopCannotBeCreated) {
+  fs::create_symlink("b", At("a"));
+  fs::create_symlink("a", At("b"));
+  EXPECT_EQ(Message([&] { Write(At("a"), {"A"}); }), "Kann Datei " + At("a").string() + " nicht erstellen");
+}
+
+// Renaming onto a pipe or device would put the list in its place.
+TEST_F(FileTest, PipeIsNotReplaced) {
+  ASSERT_EQ(mkfifo(At("pipe").c_str(), 0600), 0);
+  EXPECT_EQ(Message([&] { Write(At("pipe"), {"A"}); }), "Kann Datei " + At("pipe").string() + " nicht erstellen");
+  EXPECT_TRUE(fs::is_fifo(At("pipe")));
+  EXPECT_EQ(Names(), std::vector<std::string>{"pipe"});
+}
+#endif
+
+// Passes the first `room` bytes on to the file, then takes no more, as a full
+// disk does; `flushFails` makes the final flush fail instead.
+class ShortBuffer : public std::streambuf {
+ public:
+  ShortBuffer(std::size_t room, bool flushFails) : room_(room), flushFails_(flushFails) {}
+
+  std::streambuf& Before(std::streambuf& file) {
+    file_ = &file;
+    return *this;
+  }
+
+ protected:
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    const auto taken = std::min<std::streamsize>(n, static_cast<std::streamsize>(room_));
+    room_ -= static_cast<std::size_t>(taken);
+    return file_->sputn(s, taken);
+  }
+  int_type overflow(int_type c) override {
+    const char b = traits_type::to_char_type(c);
+    return xsputn(&b, 1) == 1 ? c : traits_type::eof();
+  }
+  int sync() override { return flushFails_ ? -1 : file_->pubsync(); }
+
+ private:
+  std::size_t room_;
+  bool flushFails_;
+  std::streambuf* file_ = nullptr;
+};
+
+struct ShortWrite {
+  const char* name;
+  std::size_t room;
+  bool flushFails;
+};
+
+class ShortWriteTest : public FileTest, public testing::WithParamInterface<ShortWrite> {};
+
+TEST_P(ShortWriteTest, OldFileSurvivesByteForByte) {
+  const std::string old = "OLD LIST\r\nwith \xE4 and\r\nthree lines\r\n";
+  const auto name = Make("list.txt", old);
+  const LineList lines(1000, "A NEW LINE");  // 12000 bytes
+  ShortBuffer buffer(GetParam().room, GetParam().flushFails);
+  const auto through = [&](std::streambuf& file) -> std::streambuf& { return buffer.Before(file); };
+  EXPECT_EQ(Message([&] { detail::Write(name, lines, through); }), "Stream-Write-Fehler ");
+  EXPECT_EQ(Bytes(name), old);
+  EXPECT_EQ(Names(), std::vector<std::string>{"list.txt"});
+}
+
+TEST_P(ShortWriteTest, NoFileWhenThereWasNone) {
+  ShortBuffer buffer(GetParam().room, GetParam().flushFails);
+  const auto through = [&](std::streambuf& file) -> std::streambuf& { return buffer.Before(file); };
+  EXPECT_EQ(Message([&] { detail::Write(At("new.txt"), LineList(1000, "A NEW LINE"), through); }),
+            "Stream-Write-Fehler ");
+  EXPECT_TRUE(Names().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, ShortWriteTest,
+                         testing::Values(ShortWrite{"NothingWritten", 0, false}, ShortWrite{"InsideAnEntry", 5, false},
+                                         ShortWrite{"BetweenCrAndLf", 11, false},
+                                         ShortWrite{"HalfWritten", 6000, false},
+                                         ShortWrite{"LastByteMissing", 11999, false},
+                                         ShortWrite{"FlushFails", 12000, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+#ifndef _WIN32
+// A real short write: with the file size limit below the list's size the
+// system refuses the bytes beyond it. Run in a child process so the limit
+// stays there.
+TEST_F(FileTest, FileSizeLimitGivesWriteErrorAndKeepsTheOldFile) {
+  const auto name = Make("list.txt", "OLD\r\n");
+  const LineList lines(10000, "A NEW LINE");
+  EXPECT_EXIT(
+      {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::fprintf(stderr, "%s", Message([&] { Write(name, lines); }).c_str());
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "^Stream-Write-Fehler $");
+  EXPECT_EQ(Bytes(name), "OLD\r\n");
+  EXPECT_EQ(Names(), std::vector<std::string>{"list.txt"});
+}
+#endif
+
+}  // namespace
+}  // namespace orvella
