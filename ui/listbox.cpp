@@ -67,7 +67,13 @@ void ListBox::Replace(int index, const QString& text) {
   model_.setData(at, text);
 }
 
-void ListBox::DeleteAt(int index) { model_.removeRows(Checked(index).row(), 1); }
+void ListBox::DeleteAt(int index) {
+  const bool selected = Checked(index).row() == SelectedIndex();
+  model_.removeRows(index, 1);
+  // Qt moves the selection to a neighbour; with the selected entry gone,
+  // nothing is selected.
+  if (selected) selectionModel()->clearSelection();
+}
 
 void ListBox::Clear() { model_.setStringList({}); }
 
