@@ -11,9 +11,8 @@ namespace orvella {
 // family is not installed.
 QFont FormFont();
 
-// Puts a window at its fixed bounds, given by its outer frame. Where the
-// frame is not known before the window is first shown (X11), the client area
-// takes the whole size.
+// Puts a window at its fixed bounds, given by its outer frame. Until the
+// platform tells the size of the frame, the client area takes the whole size.
 void PlaceWindow(QWidget& window, const QRect& outer);
 
 }  // namespace orvella

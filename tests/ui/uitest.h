@@ -70,7 +70,7 @@ class DialogAnswers {
         ++unexpected;
         return std::nullopt;
       }
-      auto answer = answers.front();
+      const std::optional<QString> answer = answers.front();
       answers.pop_front();
       return answer;
     };
