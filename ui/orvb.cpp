@@ -12,6 +12,7 @@
 #include "listfile/linefile.h"
 #include "tree/search.h"
 #include "ui/application.h"
+#include "ui/editbox.h"
 #include "ui/filedialog.h"
 #include "ui/form.h"
 #include "ui/listbox.h"
@@ -46,6 +47,7 @@ Torvb::Torvb() {
   edWord = new QLineEdit(client);
   edWord->setObjectName(QStringLiteral("edWord"));
   edWord->setGeometry(72, 24, 209, 21);
+  edWord->setValidator(new OneLine(edWord));
 
   wordList = new ListBox(true, client);
   wordList->setObjectName(QStringLiteral("wordList"));

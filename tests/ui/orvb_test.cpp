@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -259,6 +260,21 @@ class OrvbTest : public QObject {
     QVERIFY2(boxes->shown[0].text.contains(QStringLiteral("\"ā\"")), qPrintable(boxes->shown[0].text));
     QVERIFY2(boxes->shown[1].text.contains(QStringLiteral("\"Ō\"")), qPrintable(boxes->shown[1].text));
     QVERIFY(boxes->shown[0].text.endsWith(u'.'));
+  }
+
+  void pastedTextStopsAtItsFirstLine_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::newRow("LF") << QStringLiteral("CAT\nDOG");
+    QTest::newRow("CR LF") << QStringLiteral("CAT\r\nDOG");
+    QTest::newRow("NUL") << QStringLiteral("CAT") + QChar(0) + QStringLiteral("DOG");
+  }
+  void pastedTextStopsAtItsFirstLine() {
+    QFETCH(QString, pasted);
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(orvb->edWord, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(orvb->edWord->text(), QStringLiteral("CAT"));
+    QTest::keyClick(orvb->edWord, Qt::Key_Return);
+    QCOMPARE(Items(*orvb->wordList), QStringList{"CAT"});
   }
 
   // --- Build ---
