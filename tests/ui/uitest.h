@@ -1,0 +1,87 @@
+#pragma once
+// What the window tests share: a main that creates the application object, and
+// stand-ins for the user at the error box and at the file dialogs.
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "ui/application.h"
+#include "ui/filedialog.h"
+
+#define ORVELLA_TEST_MAIN(TestClass)                        \
+  int main(int argc, char** argv) {                         \
+    orvella::Application application(argc, argv);          \
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi, true); \
+    TestClass test;                                        \
+    return QTest::qExec(&test, argc, argv);                \
+  }
+
+namespace orvella::test {
+
+// What an error box showed.
+struct ShownBox {
+  QString caption;
+  QString text;
+  QMessageBox::Icon icon;
+  QMessageBox::StandardButtons buttons;
+  QPointer<QWidget> owner;
+  Qt::WindowModality modality;
+};
+
+// Records every error box instead of waiting for OK, for as long as it lives.
+class ErrorBoxes {
+ public:
+  ErrorBoxes() {
+    errorBoxHook = [this](QMessageBox& box) {
+      shown.push_back({box.windowTitle(), box.text(), box.icon(), box.standardButtons(), box.parentWidget(),
+                       box.windowModality()});
+    };
+  }
+  ~ErrorBoxes() { errorBoxHook = nullptr; }
+  ErrorBoxes(const ErrorBoxes&) = delete;
+  ErrorBoxes& operator=(const ErrorBoxes&) = delete;
+
+  std::vector<ShownBox> shown;
+};
+
+// What a file dialog offered when it came up.
+struct ShownDialog {
+  QFileDialog::AcceptMode mode;
+  QStringList filters;
+  QString offered;  // the starting name, empty when none
+};
+
+// Answers the file dialogs in turn with the queued answers (a name, or nothing
+// for Cancel); a dialog with no answer left is cancelled and counted.
+class DialogAnswers {
+ public:
+  DialogAnswers() {
+    FileDialog::testHook = [this](QFileDialog& dialog) -> std::optional<QString> {
+      const QStringList selected = dialog.selectedFiles();
+      const QFileInfo offered(selected.value(0));
+      shown.push_back({dialog.acceptMode(), dialog.nameFilters(), offered.isDir() ? QString() : offered.filePath()});
+      if (answers.empty()) {
+        ++unexpected;
+        return std::nullopt;
+      }
+      const std::optional<QString> answer = answers.front();
+      answers.pop_front();
+      return answer;
+    };
+  }
+  ~DialogAnswers() { FileDialog::testHook = nullptr; }
+  DialogAnswers(const DialogAnswers&) = delete;
+  DialogAnswers& operator=(const DialogAnswers&) = delete;
+
+  std::deque<std::optional<QString>> answers;
+  std::vector<ShownDialog> shown;
+  int unexpected = 0;
+};
+
+}  // namespace orvella::test

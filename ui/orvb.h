@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QScrollArea;
+
+namespace orvella {
+
+class Application;
+class FileDialog;
+class ListBox;
+
+// The main window: the word list and its edit box, the result list, the
+// buttons and the menu, and the commands behind them. The window keeps no
+// state beyond its controls. Commands run through the application's default
+// error handler, so they let their errors out.
+class Torvb : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  Torvb();
+
+  // The client area, which scrolls over a fixed range.
+  QScrollArea* scroller;
+
+  QLabel* Word;
+  QLineEdit* edWord;
+  ListBox* wordList;
+  ListBox* OutList;
+  QPushButton* Add;
+  QPushButton* Button1;  // Change
+  QPushButton* Delete;
+  QPushButton* Save;
+  QPushButton* Load;
+  QPushButton* Build;
+  QPushButton* SaveResult;
+  QPushButton* Button3;  // Clear Words
+  FileDialog* OpenDialog1;
+  FileDialog* SaveDialog1;  // shared by Save and SaveResult
+
+  QMenuBar* MainMenu1;
+  QMenu* FIle1;
+  QAction* Open1;
+  QAction* Save1;
+  QAction* N1;
+  QAction* End1;
+  QMenu* Data1;  // Words
+  QAction* Add1;
+  QAction* Delete1;
+  QAction* N2;
+  QAction* Save2;  // Build
+  QMenu* Help1;
+  QAction* About1;
+
+  // Commands.
+  void AddClick();
+  void Button1Click();
+  void DeleteClick();
+  void wordListClick();
+  void Button3Click();
+  void LoadClick();
+  void SaveClick();
+  void BuildClick();
+  void SaveResultClick();
+  void End1Click();
+  void About1Click();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  using Command = void (Torvb::*)();
+  QPushButton* MakeButton(const char* name, const QString& caption, const QRect& bounds, Command command);
+  QAction* MakeItem(QMenu* menu, const char* name, const QString& caption, Command command);
+  QAction* MakeSeparator(QMenu* menu, const char* name);
+  void CreateMenu();
+  template <typename Sender, typename Signal>
+  void Bind(Sender* sender, Signal signal, Command command);
+};
+
+// Set when the program creates the window at start-up.
+extern Torvb* orvb;
+
+// The program's start-up: its title, then the main window, then the read-me
+// window, hidden.
+void CreateWindows(Application& application);
+
+}  // namespace orvella
