@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "linelist.h"
+
+namespace orvella {
+
+// Indices of words that use the same letters after upper-case folding (NO and
+// ON, ABC and abc, a repeated word, empty words). Such words can never be told
+// apart. Only groups of two or more; each group and the groups in list order.
+std::vector<std::vector<std::size_t>> SameLetterGroups(const LineList& words);
+
+// Which words to drop from a list that has no letter tree, and why.
+struct Suggestion {
+  std::vector<std::size_t> drop;                      // indices, ascending; empty when the list has a tree
+  std::vector<std::vector<std::size_t>> sameLetters;  // SameLetterGroups() of the list
+  bool tooMany = false;  // still no tree when every group is cut to one word
+  bool fewest = true;    // proved that no smaller drop leaves a tree
+  int allowance = 2;
+};
+
+// How much work Suggest() may do: enough to solve a few hundred dictionary
+// words exactly; a list that would need more stops after about half a second
+// on an ordinary desktop. Counted in steps of the search, not in time, so the
+// result never depends on the machine's speed.
+inline constexpr std::uint64_t kSuggestWork = 20'000'000;
+
+// The fewest words whose removal leaves a list with a letter tree of at most
+// `allowance` no answers; among equally small drops, the one that keeps the
+// earliest words. Should the work run out first (lists of very long, alike
+// words), the best drop found so far, never more than keeping each word in
+// list order while the list keeps a tree; `fewest` is then false.
+Suggestion Suggest(const LineList& words, int allowance = 2, std::uint64_t work = kSuggestWork);
+
+// One short line per reason: a group of same-letter words ("NO and ON use the
+// same letters"), then "too many words for two *no* answers". Words appear as
+// their bytes.
+std::vector<std::string> Reasons(const LineList& words, const Suggestion& s);
+
+// One sentence for a status line: the reasons and how many words the
+// suggestion drops. Empty when nothing needs dropping.
+std::string Summary(const LineList& words, const Suggestion& s);
+
+}  // namespace orvella
