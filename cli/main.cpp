@@ -9,6 +9,7 @@
 
 #include "listfile/linefile.h"
 #include "tree/search.h"
+#include "tree/suggest.h"
 
 #ifdef ORVELLA_ICONV
 #include <iconv.h>
@@ -80,15 +81,30 @@ int main(int argc, char** argv) {
   std::string wordFile = "-";
   std::string resultFile;
   app.add_option("WORDFILE", wordFile, "Word list, one word per line (default: standard input)");
-  app.add_option("-o,--output", resultFile, "Also write the result file (lines ended by CR LF)");
+  auto* output = app.add_option("-o,--output", resultFile, "Also write the result file (lines ended by CR LF)");
+  bool suggest = false;
+  app.add_flag("--suggest", suggest,
+               "Instead of the tree, print as few words as it can find whose removal leaves a list that\n"
+               "has one (none when it has one already), one per line in list order, and on standard\n"
+               "error why the list has no tree")
+      ->excludes(output);
   CLI11_PARSE(app, argc, argv);
 
   try {
-    const LineList lines = orvella::BuildResultLines(ReadWords(wordFile));
-    std::string text;
-    for (const auto& l : lines) (text += l) += '\n';
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    if (!resultFile.empty()) orvella::Write(resultFile, lines);
+    const LineList words = ReadWords(wordFile);
+    if (suggest) {
+      const orvella::Suggestion s = orvella::Suggest(words);
+      std::string text;
+      for (auto i : s.drop) (text += words[i]) += '\n';
+      std::fwrite(text.data(), 1, text.size(), stdout);
+      for (const auto& reason : orvella::Reasons(words, s)) std::cerr << reason << '\n';
+    } else {
+      const LineList lines = orvella::BuildResultLines(words);
+      std::string text;
+      for (const auto& l : lines) (text += l) += '\n';
+      std::fwrite(text.data(), 1, text.size(), stdout);
+      if (!resultFile.empty()) orvella::Write(resultFile, lines);
+    }
   } catch (const std::exception& e) {
     std::cerr << "orvella-tree: " << ToTerminal(e.what()) << '\n';
     return 1;

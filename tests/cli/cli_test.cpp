@@ -94,6 +94,12 @@ const CliCase kCases[] = {
      1,
      kSevenLines,
      "orvella-tree: Kann Datei nowhere/result.txt nicht erstellen\n"},
+    {"SuggestSplitsAnagrams", {"--suggest"}, "NO\nON\nCAT\nCOW\nDOG\n", kUtf8, 0, "ON\n",
+     "NO and ON use the same letters\n"},
+    {"SuggestTooMany", {"--suggest"}, "A\nB\nC\nD\n", kUtf8, 0, "D\n", "too many words for two *no* answers\n"},
+    {"SuggestNothingWhenThereIsATree", {"--suggest", "words.txt"}, "", kUtf8, 0, "", ""},
+    {"SuggestMissingWordFile", {"--suggest", "missing.txt"}, "", kUtf8, 1, "",
+     "orvella-tree: Kann Datei missing.txt nicht öffnen\n"},
     // ASCII has no ö: it goes out as UTF-8 rather than as a question mark.
     {"AsciiLocale", {"missing.txt"}, "", "LC_ALL=C", 1, "", "orvella-tree: Kann Datei missing.txt nicht öffnen\n"},
 };
@@ -132,9 +138,17 @@ TEST_F(CliTest, HelpAndVersion) {
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("WORDFILE"), std::string::npos) << help.out;
   EXPECT_NE(help.out.find("-o"), std::string::npos) << help.out;
+  EXPECT_NE(help.out.find("--suggest"), std::string::npos) << help.out;
   const Outcome version = Tree({"--version"}, "");
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "orvella-tree 1.0\n");
+}
+
+TEST_F(CliTest, SuggestTakesNoResultFile) {
+  const Outcome run = Tree({"--suggest", "-o", "result.txt"}, "CAT\n");
+  EXPECT_NE(run.status, 0);
+  EXPECT_EQ(run.out, "");
+  EXPECT_FALSE(fs::exists(dir_ / "run" / "result.txt"));
 }
 
 TEST_F(CliTest, UnknownOptionFails) {
