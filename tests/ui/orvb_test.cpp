@@ -138,7 +138,8 @@ class OrvbTest : public QObject {
     QStringList menus;
     for (QAction* a : orvb->MainMenu1->actions()) menus << describe(a->menu());
     QCOMPARE(menus, (QStringList{"FIle1 &File|Open1 &Open|Save1 &Save|N1 -|End1 &End",
-                                 "Data1 &Words|Add1 &Add|Delete1 &Delete|N2 -|Save2 &Build", "Help1 &Help|About1 &About"}));
+                                 "Data1 &Words|Add1 &Add|Delete1 &Delete|N2 -|Save2 &Build|Suggest1 S&uggest…",
+                                 "Help1 &Help|About1 &About"}));
   }
 
   // --- editing the word list ---
