@@ -84,14 +84,12 @@ Torvb::Torvb() {
   SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
 
   // A label rather than a status message: hovering over a menu item would
-  // wipe a message. It claims no width, so a long sentence is cut off rather
-  // than widening the window.
+  // wipe a message.
   StatusBar1 = statusBar();
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
   StatusLine = new QLabel(StatusBar1);
   StatusLine->setObjectName(QStringLiteral("StatusLine"));
   StatusLine->setTextFormat(Qt::PlainText);  // words are not markup
-  StatusLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   StatusBar1->addWidget(StatusLine, 1);
 
   CreateMenu();
