@@ -8,15 +8,19 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStatusBar>
 
 #include "listfile/linefile.h"
 #include "tree/search.h"
+#include "tree/suggest.h"
 #include "ui/application.h"
+#include "ui/codepage.h"
 #include "ui/editbox.h"
 #include "ui/filedialog.h"
 #include "ui/form.h"
 #include "ui/listbox.h"
 #include "ui/readme/readme.h"
+#include "ui/suggest/suggest.h"
 
 namespace orvella {
 
@@ -79,6 +83,15 @@ Torvb::Torvb() {
   SaveDialog1 = new FileDialog(FileDialog::Mode::Save, QStringLiteral("*.txt"), this);
   SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
 
+  // A label rather than a status message: hovering over a menu item would
+  // wipe a message.
+  StatusBar1 = statusBar();
+  StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+  StatusLine = new QLabel(StatusBar1);
+  StatusLine->setObjectName(QStringLiteral("StatusLine"));
+  StatusLine->setTextFormat(Qt::PlainText);  // words are not markup
+  StatusBar1->addWidget(StatusLine, 1);
+
   CreateMenu();
   edWord->setFocus();
 }
@@ -100,6 +113,7 @@ void Torvb::CreateMenu() {
   Delete1 = MakeItem(Data1, "Delete1", QStringLiteral("&Delete"), &Torvb::DeleteClick);
   N2 = MakeSeparator(Data1, "N2");
   Save2 = MakeItem(Data1, "Save2", QStringLiteral("&Build"), &Torvb::BuildClick);
+  Suggest1 = MakeItem(Data1, "Suggest1", QStringLiteral("S&uggest…"), &Torvb::Suggest1Click);
 
   Help1 = MainMenu1->addMenu(QStringLiteral("&Help"));
   Help1->setObjectName(QStringLiteral("Help1"));
@@ -165,6 +179,7 @@ void Torvb::wordListClick() {
 void Torvb::Button3Click() {
   wordList->Clear();
   OutList->Clear();
+  ShowStatus({});
 }
 
 void Torvb::LoadClick() {
@@ -181,7 +196,33 @@ void Torvb::SaveClick() {
 void Torvb::BuildClick() {
   const WaitCursor wait;
   OutList->Clear();  // stays empty when the search fails with an error
-  OutList->Assign(BuildResultLines(wordList->Lines()));
+  ShowStatus({});
+  const LineList words = wordList->Lines();
+  const LineList lines = BuildResultLines(words);
+  const bool noTree = lines.size() == 1 && lines.front() == kNoSolution;
+  const QString why = noTree ? FromCodePage(Summary(words, Suggest(words))) : QString();
+  OutList->Assign(lines);
+  ShowStatus(why);
+}
+
+void Torvb::Suggest1Click() {
+  const LineList words = wordList->Lines();
+  const Suggestion suggestion = [&] {
+    const WaitCursor wait;
+    return Suggest(words);
+  }();
+  TfrmSuggest dialog(words, suggestion, this);
+  if (!dialog.Execute()) return;
+  // By index, since repeated words share a text; from the last, so the
+  // indices still to come stay valid.
+  const std::vector<std::size_t> checked = dialog.Checked();
+  for (auto i = checked.rbegin(); i != checked.rend(); ++i) wordList->DeleteAt(static_cast<int>(*i));
+  BuildClick();
+}
+
+void Torvb::ShowStatus(const QString& text) {
+  StatusLine->setText(text);
+  StatusLine->setToolTip(text);  // the whole sentence where the line cuts it off
 }
 
 void Torvb::SaveResultClick() {

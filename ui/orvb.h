@@ -9,6 +9,7 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QScrollArea;
+class QStatusBar;
 
 namespace orvella {
 
@@ -55,8 +56,14 @@ class Torvb : public QMainWindow {
   QAction* Delete1;
   QAction* N2;
   QAction* Save2;  // Build
+  QAction* Suggest1;
   QMenu* Help1;
   QAction* About1;
+
+  // Why the last Build found no tree, and how many words the suggestion
+  // drops; empty otherwise.
+  QStatusBar* StatusBar1;
+  QLabel* StatusLine;
 
   // Commands.
   void AddClick();
@@ -67,6 +74,7 @@ class Torvb : public QMainWindow {
   void LoadClick();
   void SaveClick();
   void BuildClick();
+  void Suggest1Click();
   void SaveResultClick();
   void End1Click();
   void About1Click();
@@ -80,6 +88,7 @@ class Torvb : public QMainWindow {
   QAction* MakeItem(QMenu* menu, const char* name, const QString& caption, Command command);
   QAction* MakeSeparator(QMenu* menu, const char* name);
   void CreateMenu();
+  void ShowStatus(const QString& text);
   template <typename Sender, typename Signal>
   void Bind(Sender* sender, Signal signal, Command command);
 };

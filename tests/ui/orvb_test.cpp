@@ -20,20 +20,20 @@
 #include "ui/orvb.h"
 #include "ui/readme/readme.h"
 #include "uitest.h"
+#include "windowtest.h"
 
 using orvella::Application;
 using orvella::frmReadme;
 using orvella::orvb;
+using orvella::test::Choose;
 using orvella::test::DialogAnswers;
+using orvella::test::Edit;
 using orvella::test::ErrorBoxes;
+using orvella::test::Items;
+using orvella::test::Select;
+using orvella::test::Type;
 
 namespace {
-
-QStringList Items(const orvella::ListBox& list) {
-  QStringList items;
-  for (int i = 0; i < list.Count(); ++i) items << list.Item(i);
-  return items;
-}
 
 QByteArray Contents(const QString& fileName) {
   QFile file(fileName);
@@ -138,7 +138,8 @@ class OrvbTest : public QObject {
     QStringList menus;
     for (QAction* a : orvb->MainMenu1->actions()) menus << describe(a->menu());
     QCOMPARE(menus, (QStringList{"FIle1 &File|Open1 &Open|Save1 &Save|N1 -|End1 &End",
-                                 "Data1 &Words|Add1 &Add|Delete1 &Delete|N2 -|Save2 &Build", "Help1 &Help|About1 &About"}));
+                                 "Data1 &Words|Add1 &Add|Delete1 &Delete|N2 -|Save2 &Build|Suggest1 S&uggest…",
+                                 "Help1 &Help|About1 &About"}));
   }
 
   // --- editing the word list ---
@@ -511,27 +512,6 @@ class OrvbTest : public QObject {
   }
 
  private:
-  // Types the word into the edit box and presses Enter.
-  void Type(const QString& word) {
-    Edit(word);
-    QTest::keyClick(orvb->edWord, Qt::Key_Return);
-  }
-  // Types the text over the edit box's text, as keys with their characters.
-  void Edit(const QString& text) {
-    orvb->edWord->clear();
-    for (QChar c : text) QTest::sendKeyEvent(QTest::Click, orvb->edWord, Qt::Key_unknown, QString(c), {});
-  }
-  void Select(int row) {
-    const QRect item = orvb->wordList->visualRect(orvb->wordList->model()->index(row, 0));
-    QTest::mouseClick(orvb->wordList->viewport(), Qt::LeftButton, {}, item.center());
-  }
-  // Chooses the menu item with the mouse.
-  void Choose(QMenu* menu, QAction* item) {
-    QMenuBar* bar = orvb->MainMenu1;
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-    QVERIFY(QTest::qWaitForWindowExposed(menu));
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-  }
   // Runs the message loop; a hang ends it with 99.
   static int RunWithWatchdog() {
     QTimer watchdog;

@@ -1,0 +1,369 @@
+// The main window when a list has no letter tree: the status line after
+// Build, and Words, Suggest… with its dialog.
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+#include "tree/search.h"
+#include "ui/suggest/suggest.h"
+#include "uitest.h"
+#include "windowtest.h"
+
+using orvella::Application;
+using orvella::orvb;
+using orvella::TfrmSuggest;
+using orvella::test::Choose;
+using orvella::test::DialogAnswers;
+using orvella::test::ErrorBoxes;
+using orvella::test::Items;
+using orvella::test::Select;
+using orvella::test::Type;
+
+namespace {
+
+const QStringList kNoSolution{QString::fromLatin1(orvella::kNoSolution)};
+const QString kNoOn = QStringLiteral("NO and ON use the same letters");
+
+// What the dialog showed when it came up.
+struct Shown {
+  QString caption;
+  QString why;
+  QStringList words;
+  QStringList checked;
+  QStringList buttons;
+  bool modal = false;
+  bool waitCursor = false;
+};
+
+QStringList ButtonTexts(const TfrmSuggest& dialog) {
+  QStringList texts;
+  for (const auto* b : dialog.findChildren<QPushButton*>())
+    if (b->isVisible()) texts << b->text();
+  return texts;
+}
+
+// Unchecks the word as a user would: selects it, then presses Space.
+void Uncheck(TfrmSuggest& dialog, const QString& word) {
+  QListWidget* list = dialog.DropList;
+  const auto found = list->findItems(word, Qt::MatchExactly);
+  QVERIFY2(!found.isEmpty(), qPrintable(word));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
+  QTest::keyClick(list, Qt::Key_Space);
+  QCOMPARE(found.front()->checkState(), Qt::Unchecked);
+}
+
+// Whether the label shows its text as it is, tags and all: it looks the same
+// when told that its text is plain.
+bool ShowsPlainText(QLabel& label) {
+  const QImage shown = label.grab().toImage();
+  const Qt::TextFormat format = label.textFormat();
+  label.setTextFormat(Qt::PlainText);
+  const bool same = label.grab().toImage() == shown;
+  label.setTextFormat(format);
+  return same;
+}
+
+void PressRemove(TfrmSuggest& dialog) { QTest::mouseClick(dialog.RemoveChecked, Qt::LeftButton); }
+
+QByteArray Contents(const QString& fileName) {
+  QFile file(fileName);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+}  // namespace
+
+class SuggestTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    orvella::CreateWindows(Application::Instance());
+    orvb->show();
+    QVERIFY(QTest::qWaitForWindowActive(orvb));
+    boxes = std::make_unique<ErrorBoxes>();
+    dialogs = std::make_unique<DialogAnswers>();
+    shown.clear();
+  }
+  void cleanup() {
+    TfrmSuggest::testHook = nullptr;
+    QVERIFY(boxes->shown.empty());
+    dialogs.reset();
+    boxes.reset();
+    Application::Instance().DestroyForms();
+  }
+
+  // --- the status line ---
+
+  void failedBuildSaysWhy_data() {
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QStringList>("parts");
+    QTest::newRow("anagrams") << QStringList{"NO", "ON", "CAT", "DOG", "EMU"}
+                              << QStringList{kNoOn, "dropping 1 word gives a tree"};
+    QTest::newRow("too many") << QStringList{"A", "B", "C", "D", "E"}
+                              << QStringList{"too many words for two *no* answers", "dropping 2 words"};
+    QTest::newRow("code page") << QStringList{QStringLiteral("Bär"), QStringLiteral("räB"), "CAT"}
+                               << QStringList{QStringLiteral("Bär and räB use the same letters"), "1 word"};
+    QTest::newRow("not markup") << QStringList{"<b>NO", "<b>ON", "CAT"}
+                                << QStringList{"<b>NO and <b>ON use the same letters"};
+    // Far wider than the window: cut off, not widening it.
+    QTest::newRow("long") << QStringList{"ABCDEFGHIJKL", "LKJIHGFEDCBA", "MNOPQRSTUVWX", "XWVUTSRQPONM"}
+                          << QStringList{"ABCDEFGHIJKL and LKJIHGFEDCBA use the same letters", "2 words"};
+  }
+  void failedBuildSaysWhy() {
+    QFETCH(QStringList, words);
+    QFETCH(QStringList, parts);
+    for (const auto& w : words) Type(w);
+    QTest::mouseClick(orvb->Build, Qt::LeftButton);
+
+    QCOMPARE(Items(*orvb->OutList), kNoSolution);
+    const QString status = orvb->StatusLine->text();
+    for (const auto& part : parts) QVERIFY2(status.contains(part), qPrintable(status));
+    QCOMPARE(orvb->StatusLine->toolTip(), status);
+    QVERIFY(ShowsPlainText(*orvb->StatusLine));
+    QVERIFY(orvb->StatusLine->isVisible());
+    QCOMPARE(orvb->frameGeometry(), QRect(200, 122, 435, 437));
+    QVERIFY(orvb->StatusBar1->geometry().bottom() <= orvb->rect().bottom());
+
+    // The result itself is what it always was.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("result.txt"));
+    dialogs->answers = {file};
+    QTest::mouseClick(orvb->SaveResult, Qt::LeftButton);
+    QCOMPARE(Contents(file), QByteArray("No Solution found!\r\n"));
+  }
+
+  void statusLineClears_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Build that finds a tree") << "tree";
+    QTest::newRow("Build of an empty list") << "empty";
+    QTest::newRow("Clear Words") << "clear";
+  }
+  void statusLineClears() {
+    QFETCH(QString, how);
+    for (auto w : {"CAT", "NO", "ON"}) Type(w);
+    QTest::mouseClick(orvb->Build, Qt::LeftButton);
+    QVERIFY(orvb->StatusLine->text().contains(kNoOn));
+
+    if (how == "clear") {
+      QTest::mouseClick(orvb->Button3, Qt::LeftButton);
+    } else {
+      for (int n = how == "tree" ? 1 : 3; n > 0; --n) {
+        Select(orvb->wordList->Count() - 1);
+        QTest::mouseClick(orvb->Delete, Qt::LeftButton);
+      }
+      QTest::mouseClick(orvb->Build, Qt::LeftButton);
+      QCOMPARE(orvb->OutList->Count() > 0, how == "tree");
+      QVERIFY(Items(*orvb->OutList) != kNoSolution);
+    }
+    QCOMPARE(orvb->StatusLine->text(), QString());
+    QCOMPARE(orvb->StatusLine->toolTip(), QString());
+  }
+
+  // --- Words, Suggest… ---
+
+  void removeCheckedDropsTheWordsAndBuilds_data() {
+    QTest::addColumn<bool>("keys");
+    QTest::newRow("mouse") << false;
+    QTest::newRow("keys") << true;
+  }
+  void removeCheckedDropsTheWordsAndBuilds() {
+    QFETCH(bool, keys);
+    for (auto w : {"NO", "ON", "CAT", "DOG", "EMU"}) Type(w);
+    QTest::mouseClick(orvb->Build, Qt::LeftButton);
+    if (keys) {
+      // Alt+W belongs to Clear Words as well, so the menu opens by mouse.
+      Answer([](TfrmSuggest& d) { QTest::keyClick(d.DropList, Qt::Key_Return); });  // the default button
+      QMenuBar* bar = orvb->MainMenu1;
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(orvb->Data1->menuAction()).center());
+      QVERIFY(QTest::qWaitForWindowExposed(orvb->Data1));
+      QTest::keyClick(orvb->Data1, Qt::Key_U);
+    } else {
+      Answer(PressRemove);
+      Choose(orvb->Data1, orvb->Suggest1);
+    }
+
+    QCOMPARE(shown.size(), 1u);
+    const Shown& s = shown.front();
+    QCOMPARE(s.caption, QStringLiteral("Suggest"));
+    QVERIFY(s.modal);
+    QVERIFY(!s.waitCursor);
+    QCOMPARE(s.why, kNoOn);
+    QCOMPARE(s.words, QStringList{"ON"});
+    QCOMPARE(s.checked, s.words);
+    QCOMPARE(s.buttons, (QStringList{"Remove checked", "Cancel"}));
+
+    QCOMPARE(Items(*orvb->wordList), (QStringList{"CAT", "DOG", "EMU", "NO"}));
+    QVERIFY(orvb->OutList->Count() > 1);  // a tree, not the one line
+    QCOMPARE(orvb->StatusLine->text(), QString());
+    QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+  }
+
+  // Unchecked words stay; the rest go by their place in the list.
+  void uncheckedWordsStay() {
+    for (auto w : {"NO", "ON", "A", "B", "C", "D"}) Type(w);
+    QTest::mouseClick(orvb->Build, Qt::LeftButton);
+    Answer([](TfrmSuggest& d) {
+      Uncheck(d, QStringLiteral("ON"));
+      PressRemove(d);
+    });
+    Choose(orvb->Data1, orvb->Suggest1);
+
+    QCOMPARE(shown.size(), 1u);
+    QStringList expected{"A", "B", "C", "D", "NO", "ON"};
+    QVERIFY(shown.front().words.size() > 1);
+    for (const auto& w : shown.front().words)
+      if (w != "ON") QVERIFY(expected.removeOne(w));
+    QCOMPARE(Items(*orvb->wordList), expected);
+    QVERIFY(orvb->OutList->Count() > 0);
+    QCOMPARE(orvb->StatusLine->text().isEmpty(), Items(*orvb->OutList) != kNoSolution);  // of the new Build
+  }
+
+  void repeatedWordsGoByEntry_data() {
+    QTest::addColumn<bool>("uncheckOne");
+    QTest::addColumn<QStringList>("left");
+    QTest::newRow("all checked") << false << QStringList{"CAT", "DOG"};
+    QTest::newRow("one unchecked") << true << QStringList{"CAT", "CAT", "DOG"};
+  }
+  void repeatedWordsGoByEntry() {
+    QFETCH(bool, uncheckOne);
+    QFETCH(QStringList, left);
+    for (auto w : {"CAT", "DOG", "CAT", "CAT"}) Type(w);
+    QTest::mouseClick(orvb->Build, Qt::LeftButton);
+    QVERIFY(orvb->StatusLine->text().contains(QStringLiteral("CAT is in the list 3 times")));
+    QVERIFY(orvb->StatusLine->text().contains(QStringLiteral("dropping 2 words")));
+    Answer([uncheckOne](TfrmSuggest& d) {
+      if (uncheckOne) Uncheck(d, QStringLiteral("CAT"));
+      PressRemove(d);
+    });
+    Choose(orvb->Data1, orvb->Suggest1);
+
+    QCOMPARE(shown.size(), 1u);
+    QCOMPARE(shown.front().words, (QStringList{"CAT", "CAT"}));
+    QCOMPARE(Items(*orvb->wordList), left);
+    QCOMPARE(Items(*orvb->OutList) == kNoSolution, uncheckOne);
+  }
+
+  void cancelChangesNothing_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancel") << "Cancel";
+    QTest::newRow("Escape") << "Escape";
+    QTest::newRow("Cancel after unchecking") << "uncheck";
+  }
+  void cancelChangesNothing() {
+    QFETCH(QString, how);
+    for (auto w : {"NO", "ON", "CAT"}) Type(w);
+    QTest::mouseClick(orvb->Build, Qt::LeftButton);
+    const QStringList words = Items(*orvb->wordList);
+    const QString status = orvb->StatusLine->text();
+    QVERIFY(!status.isEmpty());
+    Answer([how](TfrmSuggest& d) {
+      if (how == "Escape") {
+        QTest::keyClick(d.DropList, Qt::Key_Escape);
+        return;
+      }
+      if (how == "uncheck") Uncheck(d, QStringLiteral("ON"));
+      QTest::mouseClick(d.Cancel, Qt::LeftButton);
+    });
+    Choose(orvb->Data1, orvb->Suggest1);
+
+    QCOMPARE(shown.size(), 1u);
+    QCOMPARE(Items(*orvb->wordList), words);
+    QCOMPARE(Items(*orvb->OutList), kNoSolution);
+    QCOMPARE(orvb->StatusLine->text(), status);
+  }
+
+  void dialogShowsWordsAsTheyAre() {
+    for (const auto& w : QStringList{"<b>NO", "<b>ON", QStringLiteral("Bär"), QStringLiteral("räB")}) Type(w);
+    bool plain = false;
+    Answer([&plain](TfrmSuggest& d) {
+      plain = ShowsPlainText(*d.Why);
+      QTest::mouseClick(d.Cancel, Qt::LeftButton);
+    });
+    Choose(orvb->Data1, orvb->Suggest1);
+
+    QCOMPARE(shown.size(), 1u);
+    QCOMPARE(shown.front().why, QStringLiteral("<b>NO and <b>ON use the same letters\nBär and räB use the same letters"));
+    QVERIFY(plain);
+    QCOMPARE(shown.front().words, (QStringList{"<b>ON", QStringLiteral("räB")}));
+  }
+
+  // Each repeated one-letter word is a group; more than three of them are
+  // too many as well.
+  void manyReasonsShowTheFirstFew_data() {
+    QTest::addColumn<int>("groups");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("all six") << 5 << "too many words for two *no* answers";
+    QTest::newRow("five and the rest") << 6 << "and 2 more";
+  }
+  void manyReasonsShowTheFirstFew() {
+    QFETCH(int, groups);
+    QFETCH(QString, last);
+    QStringList words;
+    for (char c = 'A'; c < 'A' + groups; ++c) words << QString(2, QChar(c));  // AA, BB, ...
+    for (const auto& w : words + words) Type(w);
+    Answer([](TfrmSuggest& d) { QTest::mouseClick(d.Cancel, Qt::LeftButton); });
+    Choose(orvb->Data1, orvb->Suggest1);
+
+    QCOMPARE(shown.size(), 1u);
+    const QStringList why = shown.front().why.split(u'\n');
+    QCOMPARE(why.size(), 6);
+    QCOMPARE(why.front(), QStringLiteral("AA is in the list 2 times"));
+    QCOMPARE(why.back(), last);
+    QVERIFY(shown.front().words.size() > groups);  // every word to drop is listed, not only the first few
+  }
+
+  void listWithATreeOffersOnlyClose_data() {
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("tree") << QStringList{"CAT", "COW", "DOG"};
+    QTest::newRow("no words") << QStringList{};
+  }
+  void listWithATreeOffersOnlyClose() {
+    QFETCH(QStringList, words);
+    for (const auto& w : words) Type(w);
+    QTest::mouseClick(orvb->Build, Qt::LeftButton);
+    const QStringList result = Items(*orvb->OutList);
+    QCOMPARE(orvb->StatusLine->text(), QString());
+    Answer([](TfrmSuggest& d) {
+      QVERIFY(!d.DropList);
+      QTest::mouseClick(d.Close, Qt::LeftButton);
+    });
+    Choose(orvb->Data1, orvb->Suggest1);
+
+    QCOMPARE(shown.size(), 1u);
+    QCOMPARE(shown.front().why, QStringLiteral("The word list has a letter tree; nothing needs to be dropped."));
+    QCOMPARE(shown.front().buttons, QStringList{"Close"});
+    QCOMPARE(Items(*orvb->wordList), words);
+    QCOMPARE(Items(*orvb->OutList), result);
+    QCOMPARE(orvb->StatusLine->text(), QString());
+  }
+
+ private:
+  // Lets the next dialog be answered by `answer`, after noting what it shows.
+  void Answer(std::function<void(TfrmSuggest&)> answer) {
+    TfrmSuggest::testHook = [this, answer](TfrmSuggest& d) {
+      Shown s{d.windowTitle(), d.Why->text(), {}, {}, ButtonTexts(d), d.isModal() || d.windowModality() != Qt::NonModal,
+              QGuiApplication::overrideCursor() != nullptr};
+      for (int row = 0; d.DropList && row < d.DropList->count(); ++row) {
+        const QListWidgetItem* item = d.DropList->item(row);
+        s.words << item->text();
+        if (item->checkState() == Qt::Checked) s.checked << item->text();
+      }
+      shown.push_back(s);
+      answer(d);
+    };
+  }
+
+  std::unique_ptr<ErrorBoxes> boxes;
+  std::unique_ptr<DialogAnswers> dialogs;
+  std::vector<Shown> shown;
+};
+
+ORVELLA_TEST_MAIN(SuggestTest)
+#include "suggest_test.moc"

@@ -1,0 +1,47 @@
+#pragma once
+// What the tests of the main window share: a user who types, selects and
+// chooses from the menu.
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStringList>
+#include <QTest>
+
+#include "ui/listbox.h"
+#include "ui/orvb.h"
+
+namespace orvella::test {
+
+inline QStringList Items(const ListBox& list) {
+  QStringList items;
+  for (int i = 0; i < list.Count(); ++i) items << list.Item(i);
+  return items;
+}
+
+// Types the text over the edit box's text, as keys with their characters.
+inline void Edit(const QString& text) {
+  orvb->edWord->clear();
+  for (QChar c : text) QTest::sendKeyEvent(QTest::Click, orvb->edWord, Qt::Key_unknown, QString(c), {});
+}
+
+// Types the word into the edit box and presses Enter.
+inline void Type(const QString& word) {
+  Edit(word);
+  QTest::keyClick(orvb->edWord, Qt::Key_Return);
+}
+
+inline void Select(int row) {
+  const QRect item = orvb->wordList->visualRect(orvb->wordList->model()->index(row, 0));
+  QTest::mouseClick(orvb->wordList->viewport(), Qt::LeftButton, {}, item.center());
+}
+
+// Chooses the menu item with the mouse.
+inline void Choose(QMenu* menu, QAction* item) {
+  QMenuBar* bar = orvb->MainMenu1;
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+  QVERIFY(QTest::qWaitForWindowExposed(menu));
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+}
+
+}  // namespace orvella::test
