@@ -30,6 +30,15 @@ std::uint64_t Capacity(int k, int allowance) {
   return sum;
 }
 
+// Counting bits is most of the work here. Where the platform can pick a
+// function by processor at load time, a copy that uses the processor's own
+// bit count stands beside the portable one.
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__)
+#define ORVELLA_HOT [[gnu::target_clones("popcnt", "default")]]
+#else
+#define ORVELLA_HOT
+#endif
+
 // A set of words as bits over the words of a fixed list.
 using Bits = std::vector<std::uint64_t>;
 
@@ -67,7 +76,7 @@ class Universe {
   // letter's no-set has a tree with one no fewer, asking that letter first
   // cannot spoil a set that has a tree. Hence: ask such letters, in any
   // order, until one word is left (a tree exists) or no letter qualifies.
-  bool Solvable(Bits alive, int allowance) const {
+  ORVELLA_HOT bool Solvable(Bits alive, int allowance) const {
     std::size_t m = Count(alive);
     if (m <= 1) return true;
     if (allowance <= 0) return false;

@@ -24,10 +24,10 @@ struct Suggestion {
 };
 
 // How much work Suggest() may do: enough to solve a few hundred dictionary
-// words exactly; a list that would need more stops after about half a second
+// words exactly; a list that would need more stops after about a tenth of a second
 // on an ordinary desktop. Counted in steps of the search, not in time, so the
 // result never depends on the machine's speed.
-inline constexpr std::uint64_t kSuggestWork = 20'000'000;
+inline constexpr std::uint64_t kSuggestWork = 5'000'000;
 
 // The fewest words whose removal leaves a list with a letter tree of at most
 // `allowance` no answers; among equally small drops, the one that keeps the
