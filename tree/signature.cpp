@@ -84,12 +84,7 @@ class Universe {
     // need more than n - 1 of them.
     if (static_cast<std::uint64_t>(allowance) + 1 >= m) return true;
 
-    int splitting = 0;
-    for (std::size_t l = 0; l < letters_.size(); ++l) {
-      std::size_t holding = 0;
-      for (std::size_t b = 0; b < blocks_; ++b) holding += std::popcount(alive[b] & Holders(l)[b]);
-      splitting += (holding > 0 && holding < m);
-    }
+    const int splitting = Splitting(alive, m);
     if (m > Capacity(splitting, allowance)) return false;
 
     const std::uint64_t noCapacity = Capacity(splitting, allowance - 1);
@@ -111,6 +106,17 @@ class Universe {
       }
     }
     return false;
+  }
+
+  // How many letters some but not all of the m words of `alive` hold.
+  ORVELLA_HOT int Splitting(const Bits& alive, std::size_t m) const {
+    int splitting = 0;
+    for (std::size_t l = 0; l < letters_.size(); ++l) {
+      std::size_t holding = 0;
+      for (std::size_t b = 0; b < blocks_; ++b) holding += std::popcount(alive[b] & Holders(l)[b]);
+      splitting += (holding > 0 && holding < m);
+    }
+    return splitting;
   }
 
  private:
@@ -145,17 +151,15 @@ bool SolvableDistinct(std::span<const Signature> set, int allowance) {
 bool Solvable(std::span<const Signature> set, int allowance) {
   if (set.size() <= 1) return true;
   if (allowance <= 0) return false;
+  const Universe universe(set);
+  const Bits all = universe.All();
   // Long lists mostly fail on the capacity alone: check it before sorting.
-  std::array<std::size_t, 256> holders{};
-  for (const auto& s : set) s.ForEach([&](unsigned char l) { ++holders[l]; });
-  int splitting = 0;
-  for (auto h : holders) splitting += (h > 0 && h < set.size());
-  if (set.size() > Capacity(splitting, allowance)) return false;
+  if (set.size() > Capacity(universe.Splitting(all, set.size()), allowance)) return false;
 
   std::vector<Signature> sorted(set.begin(), set.end());
   std::sort(sorted.begin(), sorted.end());
   if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) return false;
-  return SolvableDistinct(sorted, allowance);
+  return universe.Solvable(all, allowance);
 }
 
 }  // namespace orvella
