@@ -26,8 +26,9 @@ std::size_t GreedyDrops(const LineList& words) {
   return dropped;
 }
 
-void BM_Suggest(benchmark::State& state) {
-  const LineList words = orvella::wordgen::DictionaryWords(static_cast<std::size_t>(state.range(0)), 20261215);
+// Times the suggestion and reports how many words it drops, against the
+// pass in list order.
+void Measure(benchmark::State& state, const LineList& words) {
   orvella::Suggestion s;
   for (auto _ : state) {
     s = orvella::Suggest(words);
@@ -36,6 +37,10 @@ void BM_Suggest(benchmark::State& state) {
   state.counters["dropped"] = static_cast<double>(s.drop.size());
   state.counters["greedy_dropped"] = static_cast<double>(GreedyDrops(words));
   state.counters["fewest"] = s.fewest ? 1 : 0;
+}
+
+void BM_Suggest(benchmark::State& state) {
+  Measure(state, orvella::wordgen::DictionaryWords(static_cast<std::size_t>(state.range(0)), 20261215));
 }
 BENCHMARK(BM_Suggest)->Arg(30)->Arg(60)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 
@@ -49,14 +54,7 @@ void BM_SuggestPhrases(benchmark::State& state) {
     for (int i = 0; i < 2; ++i) (p += ' ') += orvella::wordgen::DictionaryWord(rng);
     phrases.push_back(p);
   }
-  orvella::Suggestion s;
-  for (auto _ : state) {
-    s = orvella::Suggest(phrases);
-    benchmark::DoNotOptimize(s.drop.data());
-  }
-  state.counters["dropped"] = static_cast<double>(s.drop.size());
-  state.counters["greedy_dropped"] = static_cast<double>(GreedyDrops(phrases));
-  state.counters["fewest"] = s.fewest ? 1 : 0;
+  Measure(state, phrases);
 }
 BENCHMARK(BM_SuggestPhrases)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 
