@@ -10,6 +10,7 @@
 #include "listfile/linefile.h"
 #include "tree/search.h"
 #include "tree/suggest.h"
+#include "tree/texts.h"
 
 #ifdef ORVELLA_ICONV
 #include <iconv.h>

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "tree/linelist.h"
+#include "listfile/linelist.h"
 
 namespace orvella {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <streambuf>
 
-#include "tree/linelist.h"
+#include "listfile/linelist.h"
 
 namespace orvella::detail {
 

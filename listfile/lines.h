@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "tree/linelist.h"
+#include "listfile/linelist.h"
 
 namespace orvella {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "linelist.h"
+#include "listfile/linelist.h"
 
 namespace orvella {
 

@@ -1,12 +1,13 @@
 #include "search.h"
 
-#include <cassert>
+#include <array>
 #include <cstdint>
+#include <stdexcept>
 #include <vector>
 
-#include "fold.h"
 #include "rank.h"
 #include "signature.h"
+#include "tree/optimize.h"
 
 namespace orvella {
 namespace {
@@ -18,17 +19,17 @@ std::vector<Signature> SignaturesOf(const LineList& words) {
   return sigs;
 }
 
-// Writes the tree of a set already known to have one. At every heading it asks
-// the first letter of the set's ranking whose no-set has a tree with one no
-// fewer; the yes-set is a subset of a set with a tree, so it has one as well.
-// Yes-branches are followed in a loop, so the recursion is only as deep as the
-// allowance; every line is appended once.
+// Builds the First tree of a set already known to have one. At every
+// question it asks the first letter of the set's ranking whose no-set has a
+// tree with one no fewer; the yes-set is a subset of a set with a tree, so it
+// has one as well. Yes-branches are followed in a loop, so the recursion is
+// only as deep as the allowance.
 class Writer {
  public:
-  Writer(const LineList& words, const std::vector<Signature>& sigs, LineList& out)
-      : words_(words), sigs_(sigs), out_(out) {}
+  Writer(const LineList& words, const std::vector<Signature>& sigs, LetterTree& tree)
+      : words_(words), sigs_(sigs), tree_(tree) {}
 
-  void Write(std::vector<std::uint32_t> set, int allowance, const std::string& indent, bool lowerCase) {
+  std::int32_t Write(std::vector<std::uint32_t> set, int allowance) {
     LetterCounts counts{};
     std::array<std::uint32_t, 256> holders{};
     for (auto i : set) {
@@ -36,6 +37,14 @@ class Writer {
       sigs_[i].ForEach([&](unsigned char l) { ++holders[l]; });
     }
 
+    std::int32_t top = -1;
+    std::int32_t last = -1;  // the question whose yes-branch is still open
+    const auto attach = [&](std::int32_t node) {
+      if (last < 0)
+        top = node;
+      else
+        tree_.nodes[static_cast<std::size_t>(last)].yes = node;
+    };
     std::vector<Signature> noSigs;
     while (set.size() > 1) {
       unsigned char letter = 0;
@@ -50,7 +59,8 @@ class Writer {
           break;
         }
       }
-      assert(letter != 0 && "Write() needs a set that has a tree");
+      // The check said the set has a tree, so some letter must qualify.
+      if (letter == 0) throw std::logic_error("the letter tree search found no letter for a set that has a tree");
 
       std::vector<std::uint32_t> no, yes;
       for (auto i : set) (sigs_[i].Has(letter) ? yes : no).push_back(i);
@@ -59,38 +69,61 @@ class Writer {
         sigs_[i].ForEach([&](unsigned char l) { --holders[l]; });
       }
 
-      out_.push_back(indent + static_cast<char>(lowerCase ? FoldLower(letter) : letter));
-      Write(std::move(no), allowance - 1, indent + "   ", !lowerCase);
-      out_.emplace_back();
+      const std::int32_t noNode = Write(std::move(no), allowance - 1);
+      const std::int32_t question = tree_.AddQuestion(letter, -1, noNode);
+      attach(question);
+      last = question;
       set = std::move(yes);
     }
-    if (set.size() == 1) out_.push_back(indent + "- " + words_[set.front()]);
+    if (set.size() == 1) attach(tree_.AddLeaf(set.front()));
+    return top;
   }
 
  private:
   const LineList& words_;
   const std::vector<Signature>& sigs_;
-  LineList& out_;
+  LetterTree& tree_;
 };
 
-}  // namespace
-
-std::optional<LineList> BuildTree(const LineList& words, int allowance, const std::string& indent,
-                                  bool lowerCase) {
-  const auto sigs = SignaturesOf(words);
-  if (!Solvable(sigs, allowance)) return std::nullopt;
-
+LetterTree FirstTree(const LineList& words, const std::vector<Signature>& sigs, int allowance) {
   std::vector<std::uint32_t> all(words.size());
   for (std::uint32_t i = 0; i < all.size(); ++i) all[i] = i;
-  LineList tree;
-  Writer(words, sigs, tree).Write(std::move(all), allowance, indent, lowerCase);
+  LetterTree tree;
+  tree.nodes.reserve(2 * words.size());
+  tree.root = Writer(words, sigs, tree).Write(std::move(all), allowance);
   return tree;
 }
 
-LineList BuildResultLines(const LineList& words) {
-  if (auto tree = BuildTree(words, 2)) return std::move(*tree);
-  return {std::string(kNoSolution)};
+}  // namespace
+
+Solution Solve(const LineList& words, const SolveOptions& options) {
+  Solution solution;
+  const auto sigs = SignaturesOf(words);
+  if (!Solvable(sigs, options.misses)) return solution;
+  LetterTree first = FirstTree(words, sigs, options.misses);
+  if (options.goal == Goal::First || words.size() <= 2) {
+    solution.tree = std::move(first);
+    return solution;
+  }
+  Optimized best = Optimize(words, options.misses, options.goal, options.work, first);
+  solution.tree = std::move(best.tree);
+  solution.optimal = best.proven;
+  return solution;
 }
+
+LineList ResultLines(const LineList& words, const Solution& solution) {
+  if (!solution.tree) return {std::string(kNoSolution)};
+  return TreeLines(words, *solution.tree);
+}
+
+std::optional<LineList> BuildTree(const LineList& words, int allowance, const std::string& indent,
+                                  bool lowerCase) {
+  const auto solution = Solve(words, {.misses = allowance});
+  if (!solution.tree) return std::nullopt;
+  return TreeLines(words, *solution.tree, indent, lowerCase);
+}
+
+LineList BuildResultLines(const LineList& words) { return ResultLines(words, Solve(words)); }
 
 bool HasTree(const LineList& words, int allowance) { return Solvable(SignaturesOf(words), allowance); }
 

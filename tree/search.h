@@ -1,28 +1,56 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "linelist.h"
+#include "listfile/linelist.h"
+#include "tree/tree.h"
 
 namespace orvella {
 
 // What Build shows when the words have no letter tree.
 inline constexpr std::string_view kNoSolution = "No Solution found!";
 
-// The letter tree of a set of words in which no path meets more than
-// `allowance` no answers, or nothing when there is none. Among the letters of
-// the set's ranking the tree always asks the first one that leads to a tree.
-//
-// The lines: a heading (indent and the letter, in lower case when `lowerCase`),
-// the no-branch three blanks deeper with the case flipped, an empty line, the
-// yes-branch at the heading's indent; a single word is the leaf "- word".
+// Which of a list's trees to choose.
+enum class Goal {
+  First,            // at every question the first letter of the set's ranking that leads to a tree
+  FewestMisses,     // the least total of no answers over all words; then the fewest questions
+  FewestQuestions,  // the fewest questions in total; then the fewest no answers
+};
+
+// How much work the goals other than First may do before they settle for the
+// best tree found. Counted in steps of the search, not in time, so the answer
+// never depends on the machine's speed.
+inline constexpr std::uint64_t kGoalWork = 20'000'000;
+
+struct SolveOptions {
+  int misses = 2;  // no answers allowed on any path
+  Goal goal = Goal::First;
+  std::uint64_t work = kGoalWork;
+};
+
+struct Solution {
+  std::optional<LetterTree> tree;  // none when the words have no tree
+  bool optimal = true;             // proved best for the goal (always so for First)
+};
+
+// The tree of a list for a goal. Among letters of equal cost the one ranked
+// first in the set's own ranking wins, so the answer never depends on chance.
+Solution Solve(const LineList& words, const SolveOptions& options = {});
+
+// The lines Build shows for a solution: the tree's, or the single line
+// kNoSolution.
+LineList ResultLines(const LineList& words, const Solution& solution);
+
+// The First tree with `allowance` no answers as lines, or nothing when there
+// is none.
 std::optional<LineList> BuildTree(const LineList& words, int allowance, const std::string& indent = {},
                                   bool lowerCase = false);
 
-// What Build puts in the result list: the tree with two no answers, or the
-// single line kNoSolution.
+// What Build puts in the result list with the default settings: the tree with
+// two no answers, or the single line kNoSolution.
 LineList BuildResultLines(const LineList& words);
 
 // Whether the words have a letter tree with `allowance` no answers.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fold.h"
+#include "wordset.h"
 
 namespace orvella {
 
@@ -39,15 +40,6 @@ std::uint64_t Capacity(int k, int allowance) {
 #define ORVELLA_HOT
 #endif
 
-// A set of words as bits over the words of a fixed list.
-using Bits = std::vector<std::uint64_t>;
-
-std::size_t Count(const Bits& b) {
-  std::size_t n = 0;
-  for (auto w : b) n += static_cast<std::size_t>(std::popcount(w));
-  return n;
-}
-
 // The words of a list, and for every letter that occurs the bits of the words
 // holding it, so that splitting a subset is a few word-wide operations.
 class Universe {
@@ -66,29 +58,27 @@ class Universe {
           [&](unsigned char l) { holders_[slot[l] * blocks_ + i / 64] |= std::uint64_t{1} << (i % 64); });
   }
 
-  Bits All() const {
-    Bits all(blocks_, ~std::uint64_t{0});
-    if (sigs_.size() % 64) all.back() = (std::uint64_t{1} << (sigs_.size() % 64)) - 1;
-    return all;
-  }
+  WordSet All() const { return WordSet::All(sigs_.size()); }
 
   // A set that has a tree keeps one when words are removed, so if any
   // letter's no-set has a tree with one no fewer, asking that letter first
   // cannot spoil a set that has a tree. Hence: ask such letters, in any
   // order, until one word is left (a tree exists) or no letter qualifies.
-  ORVELLA_HOT bool Solvable(Bits alive, int allowance) const {
-    std::size_t m = Count(alive);
+  ORVELLA_HOT bool Solvable(WordSet aliveSet, int allowance) const {
+    std::size_t m = aliveSet.Count();
     if (m <= 1) return true;
     if (allowance <= 0) return false;
     // Every no answer removes at least one word, so distinct words never
     // need more than n - 1 of them.
     if (static_cast<std::uint64_t>(allowance) + 1 >= m) return true;
 
-    const int splitting = Splitting(alive, m);
+    const int splitting = Splitting(aliveSet, m);
     if (m > Capacity(splitting, allowance)) return false;
 
     const std::uint64_t noCapacity = Capacity(splitting, allowance - 1);
-    Bits no(blocks_);
+    std::uint64_t* alive = aliveSet.Data();
+    WordSet noSet(sigs_.size());
+    std::uint64_t* no = noSet.Data();
     for (bool progress = true; progress;) {
       progress = false;
       for (std::size_t l = 0; l < letters_.size(); ++l) {
@@ -98,7 +88,7 @@ class Universe {
           lacking += static_cast<std::size_t>(std::popcount(no[b]));
         }
         if (lacking == 0 || lacking == m || lacking > noCapacity) continue;
-        if (allowance > 1 && !SolvableNoSet(no, lacking, allowance - 1)) continue;
+        if (allowance > 1 && !SolvableNoSet(noSet, lacking, allowance - 1)) continue;
         for (std::size_t b = 0; b < blocks_; ++b) alive[b] &= ~no[b];
         m -= lacking;
         if (m <= 1) return true;
@@ -109,7 +99,8 @@ class Universe {
   }
 
   // How many letters some but not all of the m words of `alive` hold.
-  ORVELLA_HOT int Splitting(const Bits& alive, std::size_t m) const {
+  ORVELLA_HOT int Splitting(const WordSet& aliveSet, std::size_t m) const {
+    const std::uint64_t* alive = aliveSet.Data();
     int splitting = 0;
     for (std::size_t l = 0; l < letters_.size(); ++l) {
       std::size_t holding = 0;
@@ -123,13 +114,11 @@ class Universe {
   const std::uint64_t* Holders(std::size_t letterSlot) const { return &holders_[letterSlot * blocks_]; }
 
   // A no-set is usually far smaller than the list: solve it on its own words.
-  bool SolvableNoSet(const Bits& no, std::size_t count, int allowance) const {
+  bool SolvableNoSet(const WordSet& no, std::size_t count, int allowance) const {
     if (count * 8 > sigs_.size()) return Solvable(no, allowance);
     std::vector<Signature> part;
     part.reserve(count);
-    for (std::size_t b = 0; b < blocks_; ++b)
-      for (std::uint64_t w = no[b]; w != 0; w &= w - 1)
-        part.push_back(sigs_[b * 64 + static_cast<std::size_t>(std::countr_zero(w))]);
+    no.ForEach([&](std::size_t id) { part.push_back(sigs_[id]); });
     return SolvableDistinct(part, allowance);
   }
 
@@ -152,7 +141,7 @@ bool Solvable(std::span<const Signature> set, int allowance) {
   if (set.size() <= 1) return true;
   if (allowance <= 0) return false;
   const Universe universe(set);
-  const Bits all = universe.All();
+  const WordSet all = universe.All();
   // Long lists mostly fail on the capacity alone: check it before sorting.
   if (set.size() > Capacity(universe.Splitting(all, set.size()), allowance)) return false;
 

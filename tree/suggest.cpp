@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "signature.h"
+#include "wordset.h"
 
 namespace orvella {
 namespace {
@@ -25,77 +26,6 @@ std::vector<std::vector<std::size_t>> LetterClasses(const std::vector<Signature>
   std::sort(classes.begin(), classes.end());
   return classes;
 }
-
-// A set of candidate words, one bit per position in the candidate list;
-// positions ascend with list order.
-class WordSet {
- public:
-  explicit WordSet(std::size_t size = 0) : bits_((size + 63) / 64) {}
-
-  void Add(std::size_t id) { bits_[id / 64] |= std::uint64_t{1} << (id % 64); }
-  bool Has(std::size_t id) const { return (bits_[id / 64] >> (id % 64)) & 1U; }
-  std::size_t Count() const {
-    std::size_t n = 0;
-    for (auto b : bits_) n += static_cast<std::size_t>(std::popcount(b));
-    return n;
-  }
-  std::size_t Blocks() const { return bits_.size(); }
-  // Calls f(id) for every member, in ascending order.
-  template <class F>
-  void ForEach(F&& f) const {
-    for (std::size_t w = 0; w < bits_.size(); ++w)
-      for (std::uint64_t b = bits_[w]; b != 0; b &= b - 1) f(w * 64 + static_cast<std::size_t>(std::countr_zero(b)));
-  }
-  std::size_t First() const {
-    std::size_t w = 0;
-    while (bits_[w] == 0) ++w;
-    return w * 64 + static_cast<std::size_t>(std::countr_zero(bits_[w]));
-  }
-  std::size_t Last() const {
-    std::size_t w = bits_.size() - 1;
-    while (bits_[w] == 0) --w;
-    return w * 64 + 63 - static_cast<std::size_t>(std::countl_zero(bits_[w]));
-  }
-
-  // The members that are (or, with `in` false, are not) in `other`.
-  WordSet Within(const WordSet& other, bool in) const {
-    WordSet r = *this;
-    for (std::size_t w = 0; w < r.bits_.size(); ++w) r.bits_[w] &= in ? other.bits_[w] : ~other.bits_[w];
-    return r;
-  }
-  std::size_t CountOutside(const WordSet& other) const {
-    std::size_t n = 0;
-    for (std::size_t w = 0; w < bits_.size(); ++w) n += static_cast<std::size_t>(std::popcount(bits_[w] & ~other.bits_[w]));
-    return n;
-  }
-  WordSet& operator|=(const WordSet& other) {
-    for (std::size_t w = 0; w < bits_.size(); ++w) bits_[w] |= other.bits_[w];
-    return *this;
-  }
-
-  // More words win; between equally many, the one that keeps the earliest
-  // word where they differ.
-  friend bool Better(const WordSet& a, const WordSet& b) {
-    const std::size_t na = a.Count(), nb = b.Count();
-    if (na != nb) return na > nb;
-    for (std::size_t w = 0; w < a.bits_.size(); ++w)
-      if (const auto diff = a.bits_[w] ^ b.bits_[w]) return (a.bits_[w] & diff & (~diff + 1)) != 0;
-    return false;
-  }
-
-  friend bool operator==(const WordSet&, const WordSet&) = default;
-
-  struct Hash {
-    std::size_t operator()(const WordSet& s) const {
-      std::uint64_t h = 0xcbf29ce484222325ULL;
-      for (auto b : s.bits_) h = (h ^ b) * 0x100000001b3ULL;
-      return static_cast<std::size_t>(h ^ (h >> 29));
-    }
-  };
-
- private:
-  std::vector<std::uint64_t> bits_;
-};
 
 // Work allowed to the searches, shared by them, so that a result never
 // depends on the machine's speed.
@@ -217,42 +147,6 @@ WordSet KeepInOrder(const std::vector<Signature>& sigs, int allowance) {
   return kept;
 }
 
-std::string JoinWords(const std::vector<std::string>& names) {
-  std::string text;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) text += i + 1 == names.size() ? " and " : ", ";
-    text += names[i];
-  }
-  return text;
-}
-
-std::string Plural(std::size_t n, const char* one, const char* many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
-std::string SameLettersLine(const LineList& words, const std::vector<std::size_t>& group) {
-  std::vector<std::string> spellings;
-  for (auto i : group)
-    if (std::find(spellings.begin(), spellings.end(), words[i]) == spellings.end()) spellings.push_back(words[i]);
-  if (spellings.size() == 1) {
-    if (spellings.front().empty()) return std::to_string(group.size()) + " empty words cannot be told apart";
-    return spellings.front() + " is in the list " + std::to_string(group.size()) + " times";
-  }
-  // Keep the line short: case variants of a long word can be many.
-  constexpr std::size_t kShown = 4;
-  if (spellings.size() > kShown + 1) {
-    const std::size_t more = spellings.size() - kShown;
-    spellings.resize(kShown);
-    spellings.push_back(std::to_string(more) + " more");
-  }
-  return JoinWords(spellings) + " use the same letters";
-}
-
-std::string TooManyLine(int allowance) {
-  const char* count = allowance == 1 ? "one *no* answer" : allowance == 2 ? "two *no* answers" : nullptr;
-  return "too many words for " + (count ? std::string(count) : std::to_string(allowance) + " *no* answers");
-}
-
 }  // namespace
 
 std::vector<std::vector<std::size_t>> SameLetterGroups(const LineList& words) {
@@ -301,27 +195,6 @@ Suggestion Suggest(const LineList& words, int allowance, std::uint64_t work) {
   for (std::size_t i = 0; i < words.size(); ++i)
     if (!keep[i]) s.drop.push_back(i);
   return s;
-}
-
-std::vector<std::string> Reasons(const LineList& words, const Suggestion& s) {
-  std::vector<std::string> lines;
-  for (const auto& group : s.sameLetters) lines.push_back(SameLettersLine(words, group));
-  if (s.tooMany) lines.push_back(TooManyLine(s.allowance));
-  return lines;
-}
-
-std::string Summary(const LineList& words, const Suggestion& s) {
-  if (s.drop.empty()) return {};
-  auto reasons = Reasons(words, s);
-  constexpr std::size_t kShown = 2;
-  if (reasons.size() > kShown + 1) {
-    const std::size_t more = reasons.size() - kShown;
-    reasons.resize(kShown);
-    reasons.push_back("and " + std::to_string(more) + " more");
-  }
-  std::string text = "No tree: ";
-  for (const auto& r : reasons) text += r + "; ";
-  return text + "dropping " + Plural(s.drop.size(), "word", "words") + " gives a tree.";
 }
 
 }  // namespace orvella

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "linelist.h"
+#include "listfile/linelist.h"
 
 namespace orvella {
 
@@ -35,14 +35,5 @@ inline constexpr std::uint64_t kSuggestWork = 5'000'000;
 // words), the best drop found so far, never more than keeping each word in
 // list order while the list keeps a tree; `fewest` is then false.
 Suggestion Suggest(const LineList& words, int allowance = 2, std::uint64_t work = kSuggestWork);
-
-// One short line per reason: a group of same-letter words ("NO and ON use the
-// same letters"), then "too many words for two *no* answers". Words appear as
-// their bytes.
-std::vector<std::string> Reasons(const LineList& words, const Suggestion& s);
-
-// One sentence for a status line: the reasons and how many words the
-// suggestion drops. Empty when nothing needs dropping.
-std::string Summary(const LineList& words, const Suggestion& s);
 
 }  // namespace orvella

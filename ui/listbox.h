@@ -4,7 +4,7 @@
 #include <QListView>
 #include <QStringListModel>
 
-#include "tree/linelist.h"
+#include "listfile/linelist.h"
 
 namespace orvella {
 

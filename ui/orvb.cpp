@@ -13,6 +13,7 @@
 #include "listfile/linefile.h"
 #include "tree/search.h"
 #include "tree/suggest.h"
+#include "tree/texts.h"
 #include "ui/application.h"
 #include "ui/codepage.h"
 #include "ui/editbox.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tree/linelist.h"
+#include "listfile/linelist.h"
 
 namespace orvella {
 

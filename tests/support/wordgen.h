@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "tree/linelist.h"
+#include "listfile/linelist.h"
 #include "tree/search.h"
 
 namespace orvella::wordgen {

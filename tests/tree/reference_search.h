@@ -5,7 +5,7 @@
 #include <exception>
 #include <string>
 
-#include "tree/linelist.h"
+#include "listfile/linelist.h"
 
 namespace orvella::reference {
 

@@ -1,4 +1,5 @@
 #include "tree/suggest.h"
+#include "tree/texts.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include "tree/texts.h"
 #include "ui/codepage.h"
 #include "ui/form.h"
 

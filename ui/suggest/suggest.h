@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "tree/linelist.h"
+#include "listfile/linelist.h"
 #include "tree/suggest.h"
 
 class QLabel;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "listfile/linelist.h"
+#include "tree/search.h"
+#include "tree/tree.h"
+
+namespace orvella {
+
+struct Optimized {
+  LetterTree tree;
+  bool proven = false;  // no tree of the list is better for the goal
+};
+
+// The best tree for FewestMisses or FewestQuestions of a list known to have a
+// tree with `misses` no answers, `first` being its First tree. Within `work`
+// steps it proves the optimum; past them it keeps the best tree found, never
+// worse than `first`.
+Optimized Optimize(const LineList& words, int misses, Goal goal, std::uint64_t work, const LetterTree& first);
+
+}  // namespace orvella

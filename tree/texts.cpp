@@ -1,0 +1,91 @@
+#include "tree/texts.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace orvella {
+
+namespace {
+
+std::string JoinWords(const std::vector<std::string>& names) {
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) text += i + 1 == names.size() ? " and " : ", ";
+    text += names[i];
+  }
+  return text;
+}
+
+std::string Plural(std::size_t n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+std::string SameLettersLine(const LineList& words, const std::vector<std::size_t>& group) {
+  std::vector<std::string> spellings;
+  for (auto i : group)
+    if (std::find(spellings.begin(), spellings.end(), words[i]) == spellings.end()) spellings.push_back(words[i]);
+  if (spellings.size() == 1) {
+    if (spellings.front().empty()) return std::to_string(group.size()) + " empty words cannot be told apart";
+    return spellings.front() + " is in the list " + std::to_string(group.size()) + " times";
+  }
+  // Keep the line short: case variants of a long word can be many.
+  constexpr std::size_t kShown = 4;
+  if (spellings.size() > kShown + 1) {
+    const std::size_t more = spellings.size() - kShown;
+    spellings.resize(kShown);
+    spellings.push_back(std::to_string(more) + " more");
+  }
+  return JoinWords(spellings) + " use the same letters";
+}
+
+std::string TooManyLine(int allowance) {
+  const char* count = allowance == 1 ? "one *no* answer" : allowance == 2 ? "two *no* answers" : nullptr;
+  return "too many words for " + (count ? std::string(count) : std::to_string(allowance) + " *no* answers");
+}
+
+// Not printf: the window's locale may want a decimal comma.
+std::string OneDecimal(double x) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, x, std::chars_format::fixed, 1).ptr;
+  return {text, end};
+}
+
+// The middle dot between the parts of a line, in Windows-1252 like the words.
+constexpr const char* kDot = " \xB7 ";
+
+}  // namespace
+
+std::vector<std::string> Reasons(const LineList& words, const Suggestion& s) {
+  std::vector<std::string> lines;
+  for (const auto& group : s.sameLetters) lines.push_back(SameLettersLine(words, group));
+  if (s.tooMany) lines.push_back(TooManyLine(s.allowance));
+  return lines;
+}
+
+std::string Summary(const LineList& words, const Suggestion& s) {
+  if (s.drop.empty()) return {};
+  auto reasons = Reasons(words, s);
+  constexpr std::size_t kShown = 2;
+  if (reasons.size() > kShown + 1) {
+    const std::size_t more = reasons.size() - kShown;
+    reasons.resize(kShown);
+    reasons.push_back("and " + std::to_string(more) + " more");
+  }
+  std::string text = "No tree: ";
+  for (const auto& r : reasons) text += r + "; ";
+  return text + "dropping " + Plural(s.drop.size(), "word", "words") + " gives a tree.";
+}
+
+std::string StatsLine(const TreeStats& stats, bool optimal) {
+  std::string line = Plural(stats.words, "word", "words");
+  if (stats.words > 1) {
+    line += std::string(kDot) + "up to " + Plural(static_cast<std::size_t>(stats.maxQuestions), "question", "questions") + ", " +
+            OneDecimal(stats.meanQuestions) + " on average";
+    line += std::string(kDot) + "up to " + Plural(static_cast<std::size_t>(stats.maxMisses), "miss", "misses") + ", " +
+            OneDecimal(stats.meanMisses) + " on average";
+  }
+  if (!optimal) line += std::string(kDot) + "not proven best";
+  return line;
+}
+
+}  // namespace orvella

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "listfile/linelist.h"
+#include "tree/suggest.h"
+#include "tree/tree.h"
+
+namespace orvella {
+
+// The sentences the window and the command line show about a list and its
+// tree, in Windows-1252 like the words they name.
+
+// One short line per reason: a group of same-letter words ("NO and ON use the
+// same letters"), then "too many words for two *no* answers". Words appear as
+// their bytes.
+std::vector<std::string> Reasons(const LineList& words, const Suggestion& s);
+
+// One sentence for a status line: the reasons and how many words the
+// suggestion drops. Empty when nothing needs dropping.
+std::string Summary(const LineList& words, const Suggestion& s);
+
+// One line on a tree: "12 words · up to 6 questions, 4.1 on average · up to 2
+// misses, 1.3 on average"; "· not proven best" follows when `optimal` is false.
+std::string StatsLine(const TreeStats& stats, bool optimal = true);
+
+}  // namespace orvella

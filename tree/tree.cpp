@@ -1,0 +1,66 @@
+#include "tree/tree.h"
+
+#include "tree/fold.h"
+
+namespace orvella {
+
+std::int32_t LetterTree::AddLeaf(std::uint32_t word) {
+  Node n;
+  n.word = word;
+  nodes.push_back(n);
+  return static_cast<std::int32_t>(nodes.size() - 1);
+}
+
+std::int32_t LetterTree::AddQuestion(unsigned char letter, std::int32_t yes, std::int32_t no) {
+  Node n;
+  n.letter = letter;
+  n.yes = yes;
+  n.no = no;
+  nodes.push_back(n);
+  return static_cast<std::int32_t>(nodes.size() - 1);
+}
+
+namespace {
+
+// Yes-branches are followed in a loop, so the recursion is only as deep as the
+// tree's most misses.
+void AppendLines(const LineList& words, const LetterTree& tree, std::int32_t node, const std::string& indent,
+                 bool lowerCase, LineList& out) {
+  for (;;) {
+    const auto& n = tree[node];
+    if (n.IsLeaf()) {
+      out.push_back(indent + "- " + words[n.word]);
+      return;
+    }
+    out.push_back(indent + static_cast<char>(lowerCase ? FoldLower(n.letter) : n.letter));
+    AppendLines(words, tree, n.no, indent + "   ", !lowerCase, out);
+    out.emplace_back();
+    node = n.yes;
+  }
+}
+
+}  // namespace
+
+LineList TreeLines(const LineList& words, const LetterTree& tree, const std::string& indent, bool lowerCase) {
+  LineList lines;
+  if (!tree.Empty()) AppendLines(words, tree, tree.root, indent, lowerCase, lines);
+  return lines;
+}
+
+TreeStats StatsOf(const LetterTree& tree) {
+  TreeStats s;
+  ForEachLeaf(tree, [&](std::uint32_t, int questions, int misses) {
+    ++s.words;
+    s.maxQuestions = std::max(s.maxQuestions, questions);
+    s.maxMisses = std::max(s.maxMisses, misses);
+    s.totalQuestions += static_cast<std::uint64_t>(questions);
+    s.totalMisses += static_cast<std::uint64_t>(misses);
+  });
+  if (s.words > 0) {
+    s.meanQuestions = static_cast<double>(s.totalQuestions) / static_cast<double>(s.words);
+    s.meanMisses = static_cast<double>(s.totalMisses) / static_cast<double>(s.words);
+  }
+  return s;
+}
+
+}  // namespace orvella
