@@ -143,12 +143,16 @@ void Export(const QString& fileName, FileType type, const LineList& words, const
     Png(fileName, sheet, style);
 }
 
-void Export(const QString& fileName, const LineList& words, const Solution& solution, const QPageLayout& page) {
+FileType RequireType(const QString& fileName) {
   const std::optional<FileType> type = TypeOf(fileName);
   if (!type)
     throw ExportError("Cannot tell the chart's type from the name " + Utf8(fileName) +
                       ": it must end in .pdf, .svg or .png");
-  Export(fileName, *type, words, solution, page);
+  return *type;
+}
+
+void Export(const QString& fileName, const LineList& words, const Solution& solution, const QPageLayout& page) {
+  Export(fileName, RequireType(fileName), words, solution, page);
 }
 
 }  // namespace orvella::chart

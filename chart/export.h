@@ -36,6 +36,9 @@ class ExportError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The type the name's extension names; throws ExportError for another one.
+FileType RequireType(const QString& fileName);
+
 // Writes the chart of the words' solution: a PDF in pages of `page`, an SVG
 // or a PNG as one picture of the whole chart. The file is replaced only once
 // it is completely written. Throws ExportError.

@@ -71,11 +71,18 @@ struct Profile {
 class Layouter {
  public:
   Layouter(const LineList& words, const LetterTree& tree, const Style& style, const QSizeF& area)
-      : words_(words), tree_(tree), m_(style), area_(area), shift_(tree.nodes.size(), 1), cut_(tree.nodes.size(), 0) {
+      : words_(words),
+        tree_(tree),
+        m_(style),
+        area_(area),
+        profile_(tree.nodes.size()),
+        shift_(tree.nodes.size(), 1),
+        cut_(tree.nodes.size(), 0) {
     std::size_t leaves = 0;
     for (const auto& n : tree.nodes) leaves += n.IsLeaf();
     // Wide enough for any page number the chart can reach.
-    jumpWidth_ = m_.Width(Box::Kind::Jump, JumpText(static_cast<int>(std::max<std::size_t>(leaves, 1))));
+    jump_ = Leaf(m_.Width(Box::Kind::Jump, JumpText(static_cast<int>(std::max<std::size_t>(leaves, 1)))));
+    questionWidth_ = m_.Width(Box::Kind::Question, QStringLiteral("W?"));
   }
 
   // Decides where the pages cut the tree, and every question's yes distance.
@@ -122,42 +129,78 @@ class Layouter {
  private:
   static Profile Leaf(double width) { return {{{0, 0, width}}, 1}; }
 
-  Profile Fit(std::int32_t v) {
+  // From the leaves up: a question with its branches as they stand where
+  // that fits the page, or else with one of them going on on another page.
+  void Fit(std::int32_t v) {
     const auto& n = tree_[v];
-    if (n.IsLeaf()) return Leaf(m_.Width(Box::Kind::Word, WordText(words_[n.word])));
-    const Profile no = Fit(n.no), yes = Fit(n.yes);
-    Profile merged = Merge(v, no, yes);
-    if (Fits(merged)) return merged;
-    // One branch goes on on a page of its own: of those that leave a
-    // fragment that fits, the one that keeps the most on this page, rather
-    // than one that gives a single word a page.
-    const Profile jump = Leaf(jumpWidth_);
-    const Profile withoutNo = Merge(v, jump, yes), withoutYes = Merge(v, no, jump);
-    const auto keeps = [&](const Profile& p, std::int32_t cut) {
-      return Fits(p) ? (tree_[cut].IsLeaf() ? 1 : 2) * (1 << 24) + p.boxes : -1;
-    };
-    const int keepYes = keeps(withoutNo, n.no), keepNo = keeps(withoutYes, n.yes);
-    if (keepYes < 0 && keepNo < 0) {
-      cut_[static_cast<std::size_t>(n.no)] = cut_[static_cast<std::size_t>(n.yes)] = 1;
-      return Merge(v, jump, jump);
+    if (n.IsLeaf()) {
+      profile_[static_cast<std::size_t>(v)] = Leaf(m_.Width(Box::Kind::Word, WordText(words_[n.word])));
+      return;
     }
-    const bool cutNo = keepYes >= keepNo;
-    cut_[static_cast<std::size_t>(cutNo ? n.no : n.yes)] = 1;
-    return cutNo ? Merge(v, jump, yes) : Merge(v, no, jump);
+    Fit(n.no);
+    Fit(n.yes);
+    if (Fits(Merge(Seen(n.no), Seen(n.yes)))) return Commit(v);
+
+    // Either the no-branch goes, or the yes-branch's chain of yes answers is
+    // cut as deep as the page allows. Of those that fit, the one that keeps
+    // the most here, rather than one that gives a single word a page.
+    std::vector<std::int32_t> chain;  // the yes answers below v, down to a leaf or a cut
+    for (std::int32_t y = n.yes;; y = tree_[y].yes) {
+      chain.push_back(y);
+      if (Cut(y) || tree_[y].IsLeaf()) break;
+    }
+    std::int32_t best = -1;
+    int bestScore = Score(Merge(jump_, Seen(n.yes)), n.no);
+    if (bestScore >= 0) best = n.no;
+    for (std::size_t k = 0; k < chain.size(); ++k) {
+      if (Cut(chain[k])) break;
+      Profile yes = jump_;
+      for (std::size_t j = k; j-- > 0;) yes = Merge(Seen(tree_[chain[j]].no), yes);
+      if (const int score = Score(Merge(Seen(n.no), yes), chain[k]); score > bestScore) {
+        bestScore = score;
+        best = chain[k];
+      }
+    }
+    if (best < 0) {
+      cut_[static_cast<std::size_t>(n.no)] = cut_[static_cast<std::size_t>(n.yes)] = 1;
+      return Commit(v);
+    }
+    cut_[static_cast<std::size_t>(best)] = 1;
+    if (best != n.no)
+      for (auto j = static_cast<std::size_t>(std::find(chain.begin(), chain.end(), best) - chain.begin()); j-- > 0;)
+        Commit(chain[j]);
+    Commit(v);
+  }
+
+  // How much a fragment keeps on its page; -1 when it does not fit.
+  int Score(const Profile& p, std::int32_t cut) const {
+    return Fits(p) ? (tree_[cut].IsLeaf() ? 1 : 2) * (1 << 24) + p.boxes : -1;
+  }
+
+  // A branch as its question sees it.
+  const Profile& Seen(std::int32_t child) const { return Cut(child) ? jump_ : profile_[static_cast<std::size_t>(child)]; }
+
+  // Settles a question's profile and yes distance from its branches as they
+  // stand.
+  void Commit(std::int32_t v) {
+    const auto& n = tree_[v];
+    int shift = 1;
+    profile_[static_cast<std::size_t>(v)] = Merge(Seen(n.no), Seen(n.yes), &shift);
+    shift_[static_cast<std::size_t>(v)] = shift;
   }
 
   // The question at row 0 with its no-branch to the right on the same row and
   // its yes-branch straight below, as high as the no-branch lets it start.
-  Profile Merge(std::int32_t v, const Profile& noProfile, const Profile& yesProfile) {
+  Profile Merge(const Profile& noProfile, const Profile& yesProfile, int* yesShift = nullptr) const {
     const auto& no = noProfile.columns;
     const auto& yes = yesProfile.columns;
     int shift = 1;
     for (std::size_t d = 1; d < yes.size() && d - 1 < no.size(); ++d)
       shift = std::max(shift, no[d - 1].bottom - yes[d].top + 1);
-    shift_[static_cast<std::size_t>(v)] = shift;
+    if (yesShift) *yesShift = shift;
     Profile merged{std::vector<Extent>(std::max(no.size() + 1, yes.size())), 1 + noProfile.boxes + yesProfile.boxes};
     auto& p = merged.columns;
-    p[0] = {0, shift + yes[0].bottom, std::max(m_.Width(Box::Kind::Question, QStringLiteral("W?")), yes[0].width)};
+    p[0] = {0, shift + yes[0].bottom, std::max(questionWidth_, yes[0].width)};
     for (std::size_t d = 1; d < p.size(); ++d) {
       const bool hasNo = d - 1 < no.size(), hasYes = d < yes.size();
       if (hasNo && hasYes)
@@ -212,7 +255,9 @@ class Layouter {
   const LetterTree& tree_;
   chart::Measure m_;
   QSizeF area_;
-  double jumpWidth_;
+  Profile jump_;  // a jump box's
+  double questionWidth_;
+  std::vector<Profile> profile_;  // each node's, with the cuts below it
   std::vector<int> shift_;
   std::vector<char> cut_;
 };
