@@ -1,6 +1,4 @@
 // orvella-tree: turns a word list into the lines of its letter tree.
-#include <CLI/CLI.hpp>
-
 #include <cerrno>
 #include <clocale>
 #include <csignal>
@@ -8,16 +6,17 @@
 #include <cstring>
 #include <exception>
 #include <iostream>
-#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "cli/json.h"
+#include "cli/options.h"
+#include "listfile/cp1252.h"
 #include "listfile/linefile.h"
 #include "tree/search.h"
 #include "tree/suggest.h"
 #include "tree/texts.h"
-#include "version.h"
 
 #ifdef ORVELLA_ICONV
 #include <iconv.h>
@@ -33,9 +32,6 @@ namespace {
 
 using orvella::Encoding;
 using orvella::LineList;
-
-const std::map<std::string, std::optional<Encoding>> kEncodings{
-    {"auto", std::nullopt}, {"utf-8", Encoding::Utf8}, {"windows-1252", Encoding::Windows1252}};
 
 // The messages are UTF-8; the terminal shows the locale's character set.
 std::string ToTerminal(const std::string& utf8) {
@@ -77,22 +73,64 @@ Encoding ReadWords(const std::string& name, std::optional<Encoding> forced, Line
   return orvella::Read(name, words, forced);
 }
 
+// The lines of a result, each ended by LF, in one block of text.
+std::string Text(const LineList& lines) {
+  std::string text;
+  for (const auto& l : lines) (text += l) += '\n';
+  return text;
+}
+
 // Flushes standard output: false when it did not take everything (a full
 // disk, a closed pipe).
 bool Flushed() { return std::fflush(stdout) == 0 && !std::ferror(stdout); }
 
 std::string OutputError() { return std::string("cannot write to standard output: ") + std::strerror(errno); }
 
-// Prints Windows-1252 text in the word list's encoding.
-void Print(const std::string& text, Encoding encoding) {
-  const std::string out = orvella::Encoded(text, encoding);
-  std::fwrite(out.data(), 1, out.size(), stdout);
+int Fail(const std::string& message) {
+  std::cerr << "orvella-tree: " << ToTerminal(message) << '\n';
+  return orvella::cli::kExitFailed;
+}
+
+void Print(const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
   if (!Flushed()) throw std::runtime_error(OutputError());
 }
 
-int Fail(const std::string& message) {
-  std::cerr << "orvella-tree: " << ToTerminal(message) << '\n';
-  return 1;
+// A sentence of the core (Windows-1252) on standard error.
+void Tell(const std::string& cp1252) { std::cerr << ToTerminal(orvella::Cp1252ToUtf8(cp1252)) << '\n'; }
+
+int Run(const orvella::cli::Options& options) {
+  LineList words;
+  const Encoding encoding = ReadWords(options.wordFile, options.encoding, words);
+  const int misses = options.solve.misses;
+  if (options.suggest) {
+    const orvella::Suggestion s = orvella::Suggest(words, misses);
+    std::string text;
+    for (auto i : s.drop) (text += words[i]) += '\n';
+    Print(orvella::Encoded(text, encoding));
+    for (const auto& reason : orvella::Reasons(words, s)) std::cerr << orvella::Encoded(reason, encoding) << '\n';
+    return orvella::cli::kExitOk;
+  }
+
+  const orvella::Solution solution = orvella::Solve(words, options.solve);
+  if (options.json) {
+    Print(orvella::cli::TreeJson(words, options.solve, solution) + '\n');
+  } else if (solution.tree) {
+    // A large tree goes out as it is walked, never held as lines.
+    std::string text;
+    orvella::ForEachLine(words, *solution.tree, [&](const std::string& line) { (text += line) += '\n'; });
+    Print(orvella::Encoded(text, encoding));
+  } else {
+    Print(orvella::Encoded(Text(orvella::ResultLines(words, solution)), encoding));
+  }
+  if (options.stats) {
+    if (!solution.tree)
+      Tell(orvella::Summary(words, orvella::Suggest(words, misses)));
+    else if (!solution.tree->Empty())
+      Tell(orvella::StatsLine(orvella::StatsOf(*solution.tree), solution.optimal));
+  }
+  if (!options.resultFile.empty()) orvella::Write(options.resultFile, orvella::ResultLines(words, solution), encoding);
+  return orvella::cli::kExitOk;
 }
 
 }  // namespace
@@ -102,51 +140,12 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);  // a closed pipe then fails the write, which is reported
 #endif
   std::setlocale(LC_CTYPE, "");
-  CLI::App app{"Builds the letter tree of a word list: which letter to ask about first and, after\n"
-               "each yes or no, which next, with at most two no answers on any path."};
-  app.set_version_flag("--version", "orvella-tree " ORVELLA_VERSION);
-  std::string wordFile = "-";
-  std::string resultFile;
-  app.add_option("WORDFILE", wordFile, "Word list, one word per line (default: standard input)");
-  auto* output = app.add_option("-o,--output", resultFile, "Also write the result file (lines ended by CR LF)");
-  bool suggest = false;
-  app.add_flag("--suggest", suggest,
-               "Instead of the tree, print as few words as it can find whose removal leaves a list that\n"
-               "has one (none when it has one already), one per line in list order, and on standard\n"
-               "error why the list has no tree")
-      ->excludes(output);
-  std::string encodingName = "auto";
-  app.add_option("--encoding", encodingName,
-                 "How the word list is written: auto (UTF-8 when it starts with the byte-order mark or is\n"
-                 "UTF-8 with a character beyond ASCII, else Windows-1252), utf-8 or windows-1252;\n"
-                 "the output is written the same way")
-      ->check(CLI::IsMember(kEncodings));
+  orvella::cli::Options options;
+  if (const auto status = orvella::cli::Parse(argc, argv, options)) return Flushed() ? *status : Fail(OutputError());
   try {
-    app.parse(argc, argv);
-  } catch (const CLI::ParseError& e) {
-    // --help and --version end with 0, a misuse of the options with 2.
-    if (app.exit(e) != 0) return 2;
-    return Flushed() ? 0 : Fail(OutputError());
-  }
-
-  try {
-    LineList words;
-    const Encoding encoding = ReadWords(wordFile, kEncodings.at(encodingName), words);
-    if (suggest) {
-      const orvella::Suggestion s = orvella::Suggest(words);
-      std::string text;
-      for (auto i : s.drop) (text += words[i]) += '\n';
-      Print(text, encoding);
-      for (const auto& reason : orvella::Reasons(words, s)) std::cerr << orvella::Encoded(reason, encoding) << '\n';
-    } else {
-      const LineList lines = orvella::BuildResultLines(words);
-      std::string text;
-      for (const auto& l : lines) (text += l) += '\n';
-      Print(text, encoding);
-      if (!resultFile.empty()) orvella::Write(resultFile, lines, encoding);
-    }
+    const int status = Run(options);
+    return Flushed() ? status : Fail(OutputError());
   } catch (const std::exception& e) {
     return Fail(e.what());
   }
-  return Flushed() ? 0 : Fail(OutputError());
 }

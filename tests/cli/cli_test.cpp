@@ -6,6 +6,8 @@
 
 #include <csignal>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +15,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include "tests/support/wordgen.h"
 
 namespace {
 
@@ -130,15 +134,59 @@ const CliCase kCases[] = {
     {"SuggestNothingWhenThereIsATree", {"--suggest", "words.txt"}, "", kUtf8, 0, "", ""},
     {"SuggestMissingWordFile", {"--suggest", "missing.txt"}, "", kUtf8, 1, "",
      "orvella-tree: Kann Datei missing.txt nicht öffnen\n"},
+    {"ThreeMisses", {"--misses", "3"}, "A\nB\nC\nD\n", kUtf8, 0,
+     "A\n   b\n      C\n         - D\n\n      - C\n\n   - B\n\n- A\n", ""},
+    {"NoMisses", {"--misses", "0"}, "A\nB\n", kUtf8, 0, "No Solution found!\n", ""},
+    {"MissesOutOfRange", {"--misses", "6"}, "A\n", kUtf8, 2, "",
+     "orvella-tree: --misses: Value 6 not in range 0 to 5 (see orvella-tree --help)\n"},
+    {"MissesNotANumber", {"--misses", "two"}, "A\n", kUtf8, 2, "",
+     "orvella-tree: --misses: Value two not in range 0 to 5 (see orvella-tree --help)\n"},
+    {"UnknownGoal", {"--goal", "best"}, "A\n", kUtf8, 2, "",
+     "orvella-tree: --goal: best not in {first,fewest-misses,fewest-questions} (see orvella-tree --help)\n"},
+    {"Stats", {"--stats"}, "CAT\nCOW\nDOG\n", kUtf8, 0, kSevenLines,
+     "3 words · up to 2 questions, 1.7 on average · up to 1 miss, 0.7 on average\n"},
+    {"StatsWithoutATree", {"--stats"}, "NO\nON\n", kUtf8, 0, "No Solution found!\n",
+     "No tree: NO and ON use the same letters; dropping 1 word gives a tree.\n"},
+    {"SuggestHonoursMisses", {"--suggest", "--misses", "1"}, "A\nB\nC\n", kUtf8, 0, "C\n",
+     "too many words for one *no* answer\n"},
+    {"SuggestNothingWithMoreMisses", {"--suggest", "--misses", "3"}, "A\nB\nC\nD\n", kUtf8, 0, "", ""},
+    {"Json", {"--json"}, "CAT\nCOW\nDOG\n", kUtf8, 0,
+     R"({"found":true,"misses":2,"goal":"first","optimal":true,"words":3,)"
+     R"("tree":{"ask":"C","yes":{"ask":"A","yes":{"word":"CAT"},"no":{"word":"COW"}},"no":{"word":"DOG"}},)"
+     R"("stats":{"questions":{"max":2,"mean":1.67},"misses":{"max":1,"mean":0.67}}})"
+     "\n",
+     ""},
+    {"JsonWithoutATree", {"--json", "--misses", "1", "--goal", "fewest-questions"}, "A\nB\nC\n", kUtf8, 0,
+     R"({"found":false,"misses":1,"goal":"fewest-questions","optimal":true,"words":3,"tree":null,"stats":null})"
+     "\n",
+     ""},
+    {"JsonOfNoWords", {"--json"}, "", kUtf8, 0,
+     R"({"found":true,"misses":2,"goal":"first","optimal":true,"words":0,"tree":null,)"
+     R"("stats":{"questions":{"max":0,"mean":0.0},"misses":{"max":0,"mean":0.0}}})"
+     "\n",
+     ""},
+    // Windows-1252 in, UTF-8 out; 0x81, which the code page leaves out, is U+0081.
+    {"JsonIsUtf8", {"--json"}, "\xE4\n\x80\n\x81\n", kUtf8, 0,
+     R"({"found":true,"misses":2,"goal":"first","optimal":true,"words":3,"tree":{"ask":"€","yes":{"word":"€"},)"
+     R"("no":{"ask":")" "\xC2\x81" R"(","yes":{"word":")" "\xC2\x81" R"("},"no":{"word":"ä"}}},)"
+     R"("stats":{"questions":{"max":2,"mean":1.67},"misses":{"max":2,"mean":1.0}}})"
+     "\n",
+     ""},
     // ASCII has no ö: it goes out as UTF-8 rather than as a question mark.
     {"AsciiLocale", {"missing.txt"}, "", "LC_ALL=C", 1, "", "orvella-tree: Kann Datei missing.txt nicht öffnen\n"},
     {"UnknownEncoding", {"--encoding", "latin1"}, "CAT\n", kUtf8, 2, "",
-     "--encoding: latin1 not in {auto,utf-8,windows-1252}\nRun with --help for more information.\n"},
+     "orvella-tree: --encoding: latin1 not in {auto,utf-8,windows-1252} (see orvella-tree --help)\n"},
 };
 
 // The same list in Windows-1252 and in UTF-8 has the same tree, printed in the list's encoding.
 const std::string kUmlautTree = "ä\n   ö\n      - ü\n\n   - ö\n\n- ä\n";
 const std::string kUmlautTree1252 = "\xE4\n   \xF6\n      - \xFC\n\n   - \xF6\n\n- \xE4\n";
+
+const std::string kUmlautJson =
+    R"({"found":true,"misses":2,"goal":"first","optimal":true,"words":3,"tree":{"ask":"ä","yes":{"word":"ä"},)"
+    R"("no":{"ask":"ö","yes":{"word":"ö"},"no":{"word":"ü"}}},"stats":{"questions":{"max":2,"mean":1.67},)"
+    R"("misses":{"max":2,"mean":1.0}}})"
+    "\n";
 
 const CliCase kEncodingCases[] = {
     {"Windows1252", {}, "\xE4\n\xF6\n\xFC\n", kUtf8, 0, kUmlautTree1252, ""},
@@ -156,6 +204,9 @@ const CliCase kEncodingCases[] = {
      "orvella-tree: -, line 2: \"Ő\" (U+0150) is not in Windows-1252\n"},
     {"CharacterNotInWindows1252InWordFile", {"refused.txt"}, "", kUtf8, 1, "",
      "orvella-tree: refused.txt, line 3: \"😀\" (U+1F600) is not in Windows-1252\n"},
+    // JSON is UTF-8 whatever the list's encoding.
+    {"JsonOfWindows1252", {"--json"}, "\xE4\n\xF6\n\xFC\n", kUtf8, 0, kUmlautJson, ""},
+    {"JsonOfUtf8", {"--json"}, "ä\nö\nü\n", kUtf8, 0, kUmlautJson, ""},
     {"SuggestInUtf8", {"--suggest"}, "NÖ\nÖN\nCAT\nCOW\nDOG\n", kUtf8, 0, "ÖN\n", "NÖ and ÖN use the same letters\n"},
     {"SuggestInWindows1252", {"--suggest"}, "N\xD6\n\xD6N\nCAT\n", kUtf8, 0, "\xD6N\n",
      "N\xD6 and \xD6N use the same letters\n"},
@@ -271,3 +322,39 @@ TEST_F(CliTest, MessageInTheLocalesCharacterSet) {
 }
 
 }  // namespace
+
+// The lines a JSON tree stands for, written out from the JSON alone.
+void JsonLines(const nlohmann::json& node, const std::string& indent, bool lower, std::string& out) {
+  if (node.contains("word")) {
+    out += indent + "- " + node["word"].get<std::string>() + "\n";
+    return;
+  }
+  std::string letter = node["ask"].get<std::string>();
+  if (lower && letter.size() == 1 && letter[0] >= 'A' && letter[0] <= 'Z') letter[0] = static_cast<char>(letter[0] + 32);
+  out += indent + letter + "\n";
+  JsonLines(node["no"], indent + "   ", !lower, out);
+  out += "\n";
+  JsonLines(node["yes"], indent, lower, out);
+}
+
+// The JSON tree is the tree the lines show, whatever the misses and the goal.
+TEST_F(CliTest, JsonTreeRendersToTheLines) {
+  for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+    std::string input;
+    for (const auto& w : orvella::wordgen::DictionaryWords(4 + 3 * seed, seed)) input += w + "\n";
+    for (const char* misses : {"1", "2", "3"})
+      for (const char* goal : {"first", "fewest-misses", "fewest-questions"}) {
+        SCOPED_TRACE(input + " misses " + misses + " goal " + goal);
+        const Outcome lines = Tree({"--misses", misses, "--goal", goal}, input);
+        const Outcome json = Tree({"--misses", misses, "--goal", goal, "--json"}, input);
+        ASSERT_EQ(json.status, 0);
+        const auto doc = nlohmann::json::parse(json.out);
+        std::string rendered;
+        if (!doc["found"].get<bool>())
+          rendered = "No Solution found!\n";
+        else
+          JsonLines(doc["tree"], "", false, rendered);
+        EXPECT_EQ(rendered, lines.out);
+      }
+  }
+}
