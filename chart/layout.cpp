@@ -97,10 +97,11 @@ class Layouter {
   }
 
   // Sizes the boxes and puts them on their columns and rows.
-  void Measure(Sheet& sheet) const {
+  void Arrange(Sheet& sheet) const {
     std::vector<double> widths;
     for (auto& b : sheet.boxes) {
-      if (static_cast<std::size_t>(b.column) >= widths.size()) widths.resize(static_cast<std::size_t>(b.column) + 1, m_.minColumn);
+      if (static_cast<std::size_t>(b.column) >= widths.size())
+        widths.resize(static_cast<std::size_t>(b.column) + 1, m_.minColumn);
       b.rect.setSize({m_.Width(b.kind, b.text), m_.boxHeight});
       double& w = widths[static_cast<std::size_t>(b.column)];
       w = std::max(w, b.rect.width());
@@ -124,13 +125,13 @@ class Layouter {
     sheet.size = widths.empty() ? QSizeF() : QSizeF(lefts.back() + widths.back(), rows * m_.pitch - m_.rowGap);
   }
 
-  bool Cut(std::int32_t node) const { return cut_[static_cast<std::size_t>(node)] != 0; }
 
  private:
+  bool Cut(std::int32_t node) const { return cut_[static_cast<std::size_t>(node)] != 0; }
   static Profile Leaf(double width) { return {{{0, 0, width}}, 1}; }
 
   // From the leaves up: a question with its branches as they stand where
-  // that fits the page, or else with one of them going on on another page.
+  // that fits the page, or else with one of them continuing on another page.
   void Fit(std::int32_t v) {
     const auto& n = tree_[v];
     if (n.IsLeaf()) {
@@ -253,7 +254,7 @@ class Layouter {
 
   const LineList& words_;
   const LetterTree& tree_;
-  chart::Measure m_;
+  Measure m_;
   QSizeF area_;
   Profile jump_;  // a jump box's
   double questionWidth_;
@@ -263,7 +264,7 @@ class Layouter {
 };
 
 Sheet NoTree(const Style& style) {
-  const chart::Measure m(style);
+  const Measure m(style);
   Sheet sheet;
   Box b;
   b.kind = Box::Kind::Note;
@@ -295,12 +296,12 @@ double FooterHeight(const Style& style) { return 2 * QFontMetricsF(style.label, 
 Sheet LayOut(const LineList& words, const Solution& solution, const Style& style) {
   if (!solution.tree) return NoTree(style);
   const LetterTree& tree = *solution.tree;
+  if (tree.Empty()) return {};
   constexpr double kUnbounded = std::numeric_limits<double>::infinity();
   Layouter layouter(words, tree, style, {kUnbounded, kUnbounded});
-  if (tree.Empty()) return {};
   layouter.Fit();
   Sheet sheet = layouter.Place(tree.root);
-  layouter.Measure(sheet);
+  layouter.Arrange(sheet);
   return sheet;
 }
 
@@ -339,7 +340,7 @@ std::vector<Sheet> Paginate(const LineList& words, const Solution& solution, con
   const int count = static_cast<int>(pages.size());
   for (int i = 0; i < count; ++i) {
     Sheet& page = pages[static_cast<std::size_t>(i)];
-    layouter.Measure(page);
+    layouter.Arrange(page);
     page.footer = QStringLiteral("page %1 of %2").arg(i + 1).arg(count);
     if (from[static_cast<std::size_t>(i)] > 0)
       page.footer += QStringLiteral(" · from page %1").arg(from[static_cast<std::size_t>(i)]);
