@@ -24,6 +24,7 @@
 #include "ui/form.h"
 #include "ui/listbox.h"
 #include "ui/readme/readme.h"
+#include "ui/rehearse/rehearse.h"
 #include "ui/suggest/suggest.h"
 
 namespace orvella {
@@ -118,6 +119,7 @@ void Torvb::CreateMenu() {
   N2 = MakeSeparator(Data1, "N2");
   Save2 = MakeItem(Data1, "Save2", QStringLiteral("&Build"), &Torvb::BuildClick);
   Suggest1 = MakeItem(Data1, "Suggest1", QStringLiteral("S&uggest…"), &Torvb::Suggest1Click);
+  Rehearse1 = MakeItem(Data1, "Rehearse1", QStringLiteral("&Rehearse…"), &Torvb::Rehearse1Click);
   N3 = MakeSeparator(Data1, "N3");
   Misses1 = Data1->addMenu(QStringLiteral("&Misses"));
   Misses1->setObjectName(QStringLiteral("Misses1"));
@@ -277,6 +279,18 @@ void Torvb::Suggest1Click() {
   const std::vector<std::size_t> checked = dialog.Checked();
   for (auto i = checked.rbegin(); i != checked.rend(); ++i) wordList->DeleteAt(static_cast<int>(*i));
   BuildClick();
+}
+
+void Torvb::Rehearse1Click() {
+  if (!frmRehearse) {
+    frmRehearse = new TfrmRehearse(this);
+    connect(this, &Torvb::Built, frmRehearse, &TfrmRehearse::Follow);
+  }
+  {
+    const WaitCursor wait;
+    frmRehearse->Follow(CurrentTree());
+  }
+  frmRehearse->Open();
 }
 
 void Torvb::ShowStatus(const QString& text) {

@@ -20,6 +20,7 @@ namespace orvella {
 class Application;
 class FileDialog;
 class ListBox;
+class TfrmRehearse;
 
 // A word list and its tree, with the settings it was built with.
 struct BuiltTree {
@@ -68,6 +69,7 @@ class Torvb : public QMainWindow {
   QAction* N2;
   QAction* Save2;  // Build
   QAction* Suggest1;
+  QAction* Rehearse1;
   QAction* N3;
   QMenu* Misses1;  // 0-3 no answers on any path, 2 by default
   QActionGroup* MissesGroup;
@@ -81,6 +83,9 @@ class Torvb : public QMainWindow {
   QStatusBar* StatusBar1;
   QLabel* StatusLine;
 
+  // Walk, quiz and perform on the current tree; made when first opened.
+  TfrmRehearse* frmRehearse = nullptr;
+
   // Commands.
   void AddClick();
   void Button1Click();
@@ -91,6 +96,7 @@ class Torvb : public QMainWindow {
   void SaveClick();
   void BuildClick();
   void Suggest1Click();
+  void Rehearse1Click();
   void SaveResultClick();
   void End1Click();
   void About1Click();
