@@ -54,7 +54,7 @@ QPushButton* MakeButton(const char* name, const QString& caption, QWidget* paren
 QString Text(const std::string& bytes) { return FromCodePage(bytes); }
 QString Letter(unsigned char letter) { return FromCodePage(std::string(1, static_cast<char>(letter))); }
 
-const QString kKeys = QStringLiteral("Y, J or \u2192 yes \u00B7 N or \u2190 no \u00B7 Backspace takes back");
+const QString kKeys = QStringLiteral("Y, J, \u2192 yes \u00B7 N, \u2190 no \u00B7 Backspace takes back");
 
 }  // namespace
 
@@ -108,7 +108,7 @@ TfrmRehearse::TfrmRehearse(QWidget* owner) : QWidget(owner, Qt::Window) {
 
   auto* walk = new QWidget;
   Question = MakeLabel("Question", Large(22), walk);
-  PathLine = MakeLabel("PathLine", FormFont(), walk);
+  PathLine = MakeLabel("PathLine", Large(11), walk);
   No = MakeButton("No", QStringLiteral("\u2190 &No"), walk);
   Yes = MakeButton("Yes", QStringLiteral("&Yes \u2192"), walk);
   Back = MakeButton("Back", QStringLiteral("&Back"), walk);
@@ -124,6 +124,7 @@ TfrmRehearse::TfrmRehearse(QWidget* owner) : QWidget(owner, Qt::Window) {
   more->addStretch();
   auto* keys = MakeLabel("WalkKeys", FormFont(), walk);
   keys->setText(kKeys);
+  keys->setWordWrap(false);
   more->addWidget(keys);
   more->addStretch();
   more->addWidget(Again);
