@@ -7,6 +7,7 @@
 
 #include "cli/json.h"
 #include "cli/options.h"
+#include "cli/walk.h"
 #include "listfile/cp1252.h"
 #include "listfile/linefile.h"
 #include "tree/search.h"
@@ -98,6 +99,10 @@ int Run(const orvella::cli::Options& options) {
   }
 
   const orvella::Solution solution = orvella::Solve(words, options.solve);
+  if (options.walk) {
+    orvella::cli::Walk(words, solution, std::cin, std::cout);
+    return orvella::cli::kExitOk;
+  }
   if (options.json) {
     Print(orvella::cli::TreeJson(words, options.solve, solution) + '\n');
   } else if (solution.tree) {

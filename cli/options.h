@@ -21,6 +21,7 @@ struct Options {
   bool suggest = false;
   bool json = false;
   bool stats = false;
+  bool walk = false;
 };
 
 // The name a goal has on the command line and in JSON: "first",
