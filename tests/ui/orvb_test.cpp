@@ -147,8 +147,8 @@ class OrvbTest : public QObject {
     QStringList menus;
     for (QAction* a : orvb->MainMenu1->actions()) menus << describe(a->menu());
     QCOMPARE(menus, (QStringList{"FIle1 &File|Open1 &Open|Save1 &Save|N1 -|End1 &End",
-                                 "Data1 &Words|Add1 &Add|Delete1 &Delete|N2 -|Save2 &Build|Suggest1 S&uggest…|N3 "
-                                 "-|Misses1 &Misses|Goal1 &Goal",
+                                 "Data1 &Words|Add1 &Add|Delete1 &Delete|N2 -|Save2 &Build|Suggest1 S&uggest…|"
+                                 "Rehearse1 &Rehearse…|N3 -|Misses1 &Misses|Goal1 &Goal",
                                  "Help1 &Help|About1 &About"}));
   }
 

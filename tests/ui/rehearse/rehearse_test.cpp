@@ -1,5 +1,4 @@
 #include <QAction>
-#include <QActionGroup>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
