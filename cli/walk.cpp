@@ -28,7 +28,7 @@ Reply ReplyOf(std::string line) {
 
 }  // namespace
 
-void Walk(const LineList& words, const Solution& solution, std::istream& in, std::ostream& out) {
+void Walk(const LineList& words, const Solution& solution, Encoding encoding, std::istream& in, std::ostream& out) {
   if (!solution.tree) {
     out << kNoSolution << '\n';
     return;
@@ -37,7 +37,7 @@ void Walk(const LineList& words, const Solution& solution, std::istream& in, std
   if (walk.Empty()) return;  // no words, nothing to ask
   std::string line;
   while (!walk.AtWord()) {
-    out << Question(walk.Letter()) << '\n' << std::flush;
+    out << Encoded(Question(walk.Letter()), encoding) << '\n' << std::flush;
     if (!std::getline(in, line)) throw std::runtime_error("the answers ended before the word was found");
     switch (ReplyOf(line)) {
       case Reply::Yes: walk.Answer(true); break;
@@ -46,7 +46,7 @@ void Walk(const LineList& words, const Solution& solution, std::istream& in, std
       case Reply::Unknown: break;  // the question comes again
     }
   }
-  out << "Your word: " << words[walk.Word()] << '\n';
+  out << "Your word: " << Encoded(words[walk.Word()], encoding) << '\n';
 }
 
 }  // namespace orvella::cli

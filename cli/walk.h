@@ -2,6 +2,7 @@
 
 #include <iosfwd>
 
+#include "listfile/linefile.h"
 #include "listfile/linelist.h"
 #include "tree/search.h"
 
@@ -12,7 +13,7 @@ namespace orvella::cli {
 // line of `in`: y, yes, j or ja; n, no or nein; b or back takes the last
 // answer back (in any case); anything else asks again. At the word prints
 // "Your word: WORD". With no tree it prints kNoSolution. Throws when `in` ends
-// before the word.
-void Walk(const LineList& words, const Solution& solution, std::istream& in, std::ostream& out);
+// before the word. Prints in the list's `encoding`.
+void Walk(const LineList& words, const Solution& solution, Encoding encoding, std::istream& in, std::ostream& out);
 
 }  // namespace orvella::cli
