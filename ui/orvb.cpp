@@ -26,6 +26,7 @@
 #include "ui/readme/readme.h"
 #include "ui/rehearse/rehearse.h"
 #include "ui/suggest/suggest.h"
+#include "version.h"
 
 namespace orvella {
 
@@ -33,7 +34,7 @@ Torvb* orvb = nullptr;
 
 Torvb::Torvb() {
   setObjectName(QStringLiteral("orvb"));
-  setWindowTitle(QStringLiteral("Orvella Builder 1.0"));
+  setWindowTitle(QStringLiteral("Orvella Builder " ORVELLA_VERSION));
   setFont(FormFont());
   PlaceWindow(*this, {200, 122, 435, 437});
 
