@@ -25,6 +25,7 @@
 #include "ui/form.h"
 #include "ui/listbox.h"
 #include "ui/readme/readme.h"
+#include "ui/rehearse/rehearse.h"
 #include "ui/suggest/suggest.h"
 #include "version.h"
 
@@ -131,7 +132,9 @@ void Torvb::CreateMenu() {
                           {QStringLiteral("First ranked letter"), QStringLiteral("Fewest misses"),
                            QStringLiteral("Fewest questions")},
                           kGoalKey, 0);
+  N4 = MakeSeparator(Data1, "N4");
   Chart1 = MakeItem(Data1, "Chart1", QStringLiteral("&Chart…"), &Torvb::Chart1Click);
+  Rehearse1 = MakeItem(Data1, "Rehearse1", QStringLiteral("&Rehearse…"), &Torvb::Rehearse1Click);
 
   Help1 = MainMenu1->addMenu(QStringLiteral("&Help"));
   Help1->setObjectName(QStringLiteral("Help1"));
@@ -294,6 +297,18 @@ void Torvb::Chart1Click() {
   frmChart->show();
   frmChart->raise();
   frmChart->activateWindow();
+}
+
+void Torvb::Rehearse1Click() {
+  if (!frmRehearse) {
+    frmRehearse = new TfrmRehearse(this);
+    connect(this, &Torvb::Built, frmRehearse, &TfrmRehearse::Follow);
+  }
+  {
+    const WaitCursor wait;
+    frmRehearse->Follow(CurrentTree());
+  }
+  frmRehearse->Open();
 }
 
 void Torvb::ShowStatus(const QString& text) {

@@ -21,6 +21,7 @@ class Application;
 class FileDialog;
 class ListBox;
 class TfrmChart;
+class TfrmRehearse;
 
 // A word list and its tree, with the settings it was built with.
 struct BuiltTree {
@@ -69,11 +70,13 @@ class Torvb : public QMainWindow {
   QAction* N2;
   QAction* Save2;  // Build
   QAction* Suggest1;
+  QAction* Rehearse1;
   QAction* N3;
   QMenu* Misses1;  // 0-3 no answers on any path, 2 by default
   QActionGroup* MissesGroup;
   QMenu* Goal1;  // which of the list's trees Build shows
   QActionGroup* GoalGroup;
+  QAction* N4;
   QAction* Chart1;
   QMenu* Help1;
   QAction* About1;
@@ -82,6 +85,9 @@ class Torvb : public QMainWindow {
   // many words the suggestion drops.
   QStatusBar* StatusBar1;
   QLabel* StatusLine;
+
+  // Walk, quiz and perform on the current tree; made when first opened.
+  TfrmRehearse* frmRehearse = nullptr;
 
   // Commands.
   void AddClick();
@@ -94,6 +100,7 @@ class Torvb : public QMainWindow {
   void BuildClick();
   void Suggest1Click();
   void Chart1Click();
+  void Rehearse1Click();
   void SaveResultClick();
   void End1Click();
   void About1Click();
