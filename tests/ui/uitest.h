@@ -38,6 +38,7 @@ struct ShownBox {
   QMessageBox::StandardButtons buttons;
   QPointer<QWidget> owner;
   Qt::WindowModality modality;
+  Qt::TextFormat format;
 };
 
 // Records every error box instead of waiting for OK, for as long as it lives.
@@ -46,7 +47,7 @@ class ErrorBoxes {
   ErrorBoxes() {
     errorBoxHook = [this](QMessageBox& box) {
       shown.push_back({box.windowTitle(), box.text(), box.icon(), box.standardButtons(), box.parentWidget(),
-                       box.windowModality()});
+                       box.windowModality(), box.textFormat()});
     };
   }
   ~ErrorBoxes() { errorBoxHook = nullptr; }
