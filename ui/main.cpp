@@ -5,5 +5,6 @@
 int main(int argc, char* argv[]) {
   orvella::Application application(argc, argv);
   orvella::CreateWindows(application);
+  orvella::orvb->LoadArguments(QCoreApplication::arguments());
   return application.Run();
 }

@@ -14,6 +14,7 @@ class QMenuBar;
 class QPushButton;
 class QScrollArea;
 class QStatusBar;
+class QUndoStack;
 
 namespace orvella {
 
@@ -29,9 +30,9 @@ struct BuiltTree {
 };
 
 // The main window: the word list and its edit box, the result list, the
-// buttons and the menu, and the commands behind them. The window keeps no
-// state beyond its controls. Commands run through the application's default
-// error handler, so they let their errors out.
+// buttons and the menu, and the commands behind them. Beyond its controls the
+// window keeps only the word list's history of changes. Commands run through
+// the application's default error handler, so they let their errors out.
 class Torvb : public QMainWindow {
   Q_OBJECT
 
@@ -54,7 +55,8 @@ class Torvb : public QMainWindow {
   QPushButton* SaveResult;
   QPushButton* Button3;  // Clear Words
   FileDialog* OpenDialog1;
-  FileDialog* SaveDialog1;  // shared by Save and SaveResult
+  FileDialog* SaveDialog1;  // Save's
+  FileDialog* SaveDialog2;  // SaveResult's, so that each offers its own file
 
   QMenuBar* MainMenu1;
   QMenu* FIle1;
@@ -73,6 +75,9 @@ class Torvb : public QMainWindow {
   QActionGroup* MissesGroup;
   QMenu* Goal1;  // which of the list's trees Build shows
   QActionGroup* GoalGroup;
+  QAction* N4;
+  QAction* Undo1;  // Ctrl+Z
+  QAction* Redo1;  // Ctrl+Shift+Z, Ctrl+Y
   QMenu* Help1;
   QAction* About1;
 
@@ -80,6 +85,10 @@ class Torvb : public QMainWindow {
   // many words the suggestion drops.
   QStatusBar* StatusBar1;
   QLabel* StatusLine;
+
+  // Every change of the word list, to undo and redo; clean where the list was
+  // last loaded or saved.
+  QUndoStack* History;
 
   // Commands.
   void AddClick();
@@ -94,6 +103,14 @@ class Torvb : public QMainWindow {
   void SaveResultClick();
   void End1Click();
   void About1Click();
+  void Undo1Click();
+  void Redo1Click();
+
+  // Loads the file as Load does once its name is chosen.
+  void LoadFile(const QString& fileName);
+  // Loads the file named by the first argument after the program's name, if
+  // any, once the window shows.
+  void LoadArguments(const QStringList& arguments);
 
   // The misses and the goal chosen in the Words menu, remembered between runs.
   SolveOptions Settings() const;
@@ -106,6 +123,11 @@ class Torvb : public QMainWindow {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   using Command = void (Torvb::*)();
@@ -116,6 +138,9 @@ class Torvb : public QMainWindow {
   void ShowStatus(const QString& text);
   QActionGroup* MakeChoices(QMenu* menu, const QStringList& captions, const QString& key, int initial);
   void SettingChosen();
+  bool SaveList();
+  bool MayDropChanges();
+  bool TakeFile(QDropEvent* event);
   template <typename Sender, typename Signal>
   void Bind(Sender* sender, Signal signal, Command command);
 };
