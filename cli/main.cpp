@@ -1,12 +1,18 @@
 // orvella-tree: turns a word list into the lines of its letter tree.
-#include <CLI/CLI.hpp>
-
+#include <cerrno>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <iostream>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
+#include "cli/json.h"
+#include "cli/options.h"
+#include "listfile/cp1252.h"
 #include "listfile/linefile.h"
 #include "tree/search.h"
 #include "tree/suggest.h"
@@ -15,9 +21,6 @@
 #ifdef ORVELLA_ICONV
 #include <iconv.h>
 #include <langinfo.h>
-
-#include <cerrno>
-#include <cstring>
 #endif
 
 #ifdef _WIN32
@@ -27,6 +30,7 @@
 
 namespace {
 
+using orvella::Encoding;
 using orvella::LineList;
 
 // The messages are UTF-8; the terminal shows the locale's character set.
@@ -59,56 +63,89 @@ std::string ToTerminal(const std::string& utf8) {
 #endif
 }
 
-LineList ReadWords(const std::string& name) {
-  LineList words;
+Encoding ReadWords(const std::string& name, std::optional<Encoding> forced, LineList& words) {
   if (name == "-") {
 #ifdef _WIN32
     _setmode(_fileno(stdin), _O_BINARY);  // keep CR LF and bytes above 127 as they are
 #endif
-    orvella::Read(std::cin, name, words);
-  } else {
-    orvella::Read(name, words);
+    return orvella::Read(std::cin, name, words, forced);
   }
-  return words;
+  return orvella::Read(name, words, forced);
+}
+
+// The lines of a result, each ended by LF, in one block of text.
+std::string Text(const LineList& lines) {
+  std::string text;
+  for (const auto& l : lines) (text += l) += '\n';
+  return text;
+}
+
+// Flushes standard output: false when it did not take everything (a full
+// disk, a closed pipe).
+bool Flushed() { return std::fflush(stdout) == 0 && !std::ferror(stdout); }
+
+std::string OutputError() { return std::string("cannot write to standard output: ") + std::strerror(errno); }
+
+int Fail(const std::string& message) {
+  std::cerr << "orvella-tree: " << ToTerminal(message) << '\n';
+  return orvella::cli::kExitFailed;
+}
+
+void Print(const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  if (!Flushed()) throw std::runtime_error(OutputError());
+}
+
+// A sentence of the core (Windows-1252) on standard error.
+void Tell(const std::string& cp1252) { std::cerr << ToTerminal(orvella::Cp1252ToUtf8(cp1252)) << '\n'; }
+
+int Run(const orvella::cli::Options& options) {
+  LineList words;
+  const Encoding encoding = ReadWords(options.wordFile, options.encoding, words);
+  const int misses = options.solve.misses;
+  if (options.suggest) {
+    const orvella::Suggestion s = orvella::Suggest(words, misses);
+    std::string text;
+    for (auto i : s.drop) (text += words[i]) += '\n';
+    Print(orvella::Encoded(text, encoding));
+    for (const auto& reason : orvella::Reasons(words, s)) std::cerr << orvella::Encoded(reason, encoding) << '\n';
+    return orvella::cli::kExitOk;
+  }
+
+  const orvella::Solution solution = orvella::Solve(words, options.solve);
+  if (options.json) {
+    Print(orvella::cli::TreeJson(words, options.solve, solution) + '\n');
+  } else if (solution.tree) {
+    // A large tree goes out as it is walked, never held as lines.
+    std::string text;
+    orvella::ForEachLine(words, *solution.tree, [&](const std::string& line) { (text += line) += '\n'; });
+    Print(orvella::Encoded(text, encoding));
+  } else {
+    Print(orvella::Encoded(Text(orvella::ResultLines(words, solution)), encoding));
+  }
+  if (options.stats) {
+    if (!solution.tree)
+      Tell(orvella::Summary(words, orvella::Suggest(words, misses)));
+    else if (!solution.tree->Empty())
+      Tell(orvella::StatsLine(orvella::StatsOf(*solution.tree), solution.optimal));
+  }
+  if (!options.resultFile.empty()) orvella::Write(options.resultFile, orvella::ResultLines(words, solution), encoding);
+  return orvella::cli::kExitOk;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef SIGPIPE
+  std::signal(SIGPIPE, SIG_IGN);  // a closed pipe then fails the write, which is reported
+#endif
   std::setlocale(LC_CTYPE, "");
-  CLI::App app{"Builds the letter tree of a word list: which letter to ask about first and, after\n"
-               "each yes or no, which next, with at most two no answers on any path."};
-  app.set_version_flag("--version", "orvella-tree 1.0");
-  std::string wordFile = "-";
-  std::string resultFile;
-  app.add_option("WORDFILE", wordFile, "Word list, one word per line (default: standard input)");
-  auto* output = app.add_option("-o,--output", resultFile, "Also write the result file (lines ended by CR LF)");
-  bool suggest = false;
-  app.add_flag("--suggest", suggest,
-               "Instead of the tree, print as few words as it can find whose removal leaves a list that\n"
-               "has one (none when it has one already), one per line in list order, and on standard\n"
-               "error why the list has no tree")
-      ->excludes(output);
-  CLI11_PARSE(app, argc, argv);
-
+  orvella::cli::Options options;
+  if (const auto status = orvella::cli::Parse(argc, argv, options)) return Flushed() ? *status : Fail(OutputError());
   try {
-    const LineList words = ReadWords(wordFile);
-    if (suggest) {
-      const orvella::Suggestion s = orvella::Suggest(words);
-      std::string text;
-      for (auto i : s.drop) (text += words[i]) += '\n';
-      std::fwrite(text.data(), 1, text.size(), stdout);
-      for (const auto& reason : orvella::Reasons(words, s)) std::cerr << reason << '\n';
-    } else {
-      const LineList lines = orvella::BuildResultLines(words);
-      std::string text;
-      for (const auto& l : lines) (text += l) += '\n';
-      std::fwrite(text.data(), 1, text.size(), stdout);
-      if (!resultFile.empty()) orvella::Write(resultFile, lines);
-    }
+    const int status = Run(options);
+    return Flushed() ? status : Fail(OutputError());
   } catch (const std::exception& e) {
-    std::cerr << "orvella-tree: " << ToTerminal(e.what()) << '\n';
-    return 1;
+    return Fail(e.what());
   }
-  return std::fflush(stdout) == 0 ? 0 : 1;
 }
