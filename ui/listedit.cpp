@@ -25,8 +25,8 @@ void EntriesEdit::redo() {
   if (!std::exchange(made_, false)) Exchange(list_, removed_, inserted_);
 }
 
-TextsEdit::TextsEdit(ListBox& list, QStringList before, QStringList after)
-    : list_(list), before_(std::move(before)), after_(std::move(after)) {}
+TextsEdit::TextsEdit(ListBox& list, QStringList before, QStringList after, QUndoCommand* parent)
+    : QUndoCommand(parent), list_(list), before_(std::move(before)), after_(std::move(after)) {}
 
 void TextsEdit::undo() { list_.SetTexts(before_); }
 

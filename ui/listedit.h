@@ -41,7 +41,7 @@ class EntriesEdit : public QUndoCommand {
 // characters with the list box's entries, so each costs a pointer an entry.
 class TextsEdit : public QUndoCommand {
  public:
-  TextsEdit(ListBox& list, QStringList before, QStringList after);
+  TextsEdit(ListBox& list, QStringList before, QStringList after, QUndoCommand* parent = nullptr);
   void undo() override;
   void redo() override;
 

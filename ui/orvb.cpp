@@ -18,6 +18,8 @@
 #include <QUndoStack>
 #include <QUrl>
 
+#include <utility>
+
 #include "listfile/linefile.h"
 #include "tree/search.h"
 #include "tree/suggest.h"
@@ -44,6 +46,20 @@ QString DraggedFile(const QDropEvent& event) {
   const QList<QUrl> urls = event.mimeData()->urls();
   return urls.size() == 1 && urls.front().isLocalFile() ? urls.front().toLocalFile() : QString();
 }
+
+// The encoding a Load brought, taken back and given again with the list.
+class EncodingEdit : public QUndoCommand {
+ public:
+  EncodingEdit(Encoding& encoding, Encoding before, QUndoCommand* parent)
+      : QUndoCommand(parent), encoding_(encoding), before_(before), after_(encoding) {}
+  void undo() override { encoding_ = before_; }
+  void redo() override { encoding_ = after_; }
+
+ private:
+  Encoding& encoding_;
+  Encoding before_;
+  Encoding after_;
+};
 
 // Starts the edit box's own undo history afresh, keeping its text and cursor.
 void ForgetTyping(QLineEdit& edit) {
@@ -348,10 +364,14 @@ void Torvb::LoadClick() {
 void Torvb::LoadFile(const QString& fileName) {
   OpenDialog1->SetFileName(fileName);  // as if chosen there, even when it cannot be read
   LineList lines;
-  Read(ToPath(fileName), lines);  // throws before the list is touched
+  const Encoding encoding = Read(ToPath(fileName), lines);  // throws before the list is touched
   const QStringList before = wordList->Texts();
   wordList->Assign(lines);
-  History->push(new TextsEdit(*wordList, before, wordList->Texts()));
+  const Encoding previous = std::exchange(ListEncoding, encoding);
+  auto* load = new QUndoCommand;
+  new TextsEdit(*wordList, before, wordList->Texts(), load);
+  new EncodingEdit(ListEncoding, previous, load);
+  History->push(load);
   History->setClean();
 }
 
@@ -367,7 +387,7 @@ void Torvb::SaveClick() { SaveList(); }
 // True once the list is saved; false when the dialog was cancelled.
 bool Torvb::SaveList() {
   if (!SaveDialog1->Execute()) return false;
-  Write(ToPath(SaveDialog1->FileName()), wordList->Lines());
+  Write(ToPath(SaveDialog1->FileName()), wordList->Lines(), ListEncoding);
   History->setClean();
   return true;
 }
@@ -432,7 +452,7 @@ void Torvb::ShowStatus(const QString& text) {
 }
 
 void Torvb::SaveResultClick() {
-  if (SaveDialog2->Execute()) Write(ToPath(SaveDialog2->FileName()), OutList->Lines());
+  if (SaveDialog2->Execute()) Write(ToPath(SaveDialog2->FileName()), OutList->Lines(), ListEncoding);
 }
 
 // Closing the main window ends the program, once closeEvent has dealt with

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+#include "listfile/linefile.h"
 #include "listfile/linelist.h"
 #include "tree/search.h"
 
@@ -31,8 +32,9 @@ struct BuiltTree {
 
 // The main window: the word list and its edit box, the result list, the
 // buttons and the menu, and the commands behind them. Beyond its controls the
-// window keeps only the word list's history of changes. Commands run through
-// the application's default error handler, so they let their errors out.
+// window keeps only the word list's history of changes and the encoding of its
+// file. Commands run through the application's default error handler, so they
+// let their errors out.
 class Torvb : public QMainWindow {
   Q_OBJECT
 
@@ -89,6 +91,10 @@ class Torvb : public QMainWindow {
   // Every change of the word list, to undo and redo; clean where the list was
   // last loaded or saved.
   QUndoStack* History;
+  // The encoding of the file the list was last loaded from, which Save and
+  // SaveResult write; Windows-1252 until a file is loaded. Undoing the Load
+  // gives back the one before.
+  Encoding ListEncoding = Encoding::Windows1252;
 
   // Commands.
   void AddClick();

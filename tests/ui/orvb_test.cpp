@@ -489,6 +489,74 @@ class OrvbTest : public QObject {
     QVERIFY(s[4].offered.isEmpty());
   }
 
+  // A list and its result are saved in the encoding the list came in.
+  void savedInTheEncodingTheListCameIn_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("bom");
+    QTest::addColumn<bool>("utf8");
+    QTest::newRow("Windows-1252") << QByteArray("B\xE4r\r\ncow\r\n") << QByteArray() << false;
+    QTest::newRow("UTF-8") << QByteArray("B\xC3\xA4r\r\ncow\r\n") << QByteArray() << true;
+    QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBF" "B\xC3\xA4r\r\ncow\r\n")
+                                         << QByteArray("\xEF\xBB\xBF") << true;
+    QTest::newRow("UTF-8 mark, ASCII only") << QByteArray("\xEF\xBB\xBF" "cat\r\ncow\r\n")
+                                            << QByteArray("\xEF\xBB\xBF") << true;
+  }
+  void savedInTheEncodingTheListCameIn() {
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, bom);
+    QFETCH(bool, utf8);
+    const auto encoded = [utf8](const QStringList& lines) {
+      QByteArray bytes;
+      for (const auto& l : lines) bytes += (utf8 ? l.toUtf8() : l.toLatin1()) + "\r\n";
+      return bytes;
+    };
+    const QString list = dir->filePath(QStringLiteral("list.txt"));
+    const QString saved = dir->filePath(QStringLiteral("saved.txt"));
+    const QString result = dir->filePath(QStringLiteral("result.txt"));
+    WriteFile(list, file);
+    dialogs->answers = {list, saved, result};
+    QTest::mouseClick(orvb->Load, Qt::LeftButton);
+    Type(QStringLiteral("\u00e9mu"));
+    QTest::mouseClick(orvb->Build, Qt::LeftButton);
+    QTest::mouseClick(orvb->Save, Qt::LeftButton);
+    QTest::mouseClick(orvb->SaveResult, Qt::LeftButton);
+    QCOMPARE(Contents(saved), bom + encoded(Items(*orvb->wordList)));
+    QCOMPARE(Contents(result), bom + encoded(Items(*orvb->OutList)));
+    QVERIFY(boxes->shown.empty());
+  }
+
+  // Undoing a Load brings back the encoding of the list before it; a new list
+  // is Windows-1252.
+  void undoneLoadTakesItsEncodingBack() {
+    const QString list = dir->filePath(QStringLiteral("list.txt"));
+    const QString saved = dir->filePath(QStringLiteral("saved.txt"));
+    WriteFile(list, "B\xC3\xA4r\r\n");
+    Type(QStringLiteral("\u00e9mu"));
+    questions->answers = {Answer::Discard};
+    dialogs->answers = {list, saved, saved};
+    QTest::mouseClick(orvb->Load, Qt::LeftButton);
+    QTest::keyClick(orvb->edWord, Qt::Key_Z, Qt::ControlModifier);
+    QTest::mouseClick(orvb->Save, Qt::LeftButton);
+    QCOMPARE(Contents(saved), QByteArray("\xE9mu\r\n"));
+    QTest::keyClick(orvb->edWord, Qt::Key_Y, Qt::ControlModifier);
+    QTest::mouseClick(orvb->Save, Qt::LeftButton);
+    QCOMPARE(Contents(saved), QByteArray("B\xC3\xA4r\r\n"));
+  }
+
+  // A UTF-8 file with a character Windows-1252 lacks is refused whole.
+  void refusedFileChangesNothing() {
+    const QString list = dir->filePath(QStringLiteral("list.txt"));
+    WriteFile(list, "cat\nP\xC4\x81li\n");
+    Type("CAT");
+    questions->answers = {Answer::Discard};
+    dialogs->answers = {list};
+    QTest::mouseClick(orvb->Load, Qt::LeftButton);
+    QCOMPARE(boxes->shown.size(), 1u);
+    QVERIFY2(boxes->shown.front().text.contains(QStringLiteral("\u0101")), qPrintable(boxes->shown.front().text));
+    QCOMPARE(Items(*orvb->wordList), QStringList{"CAT"});
+    QVERIFY(orvb->History->canUndo() && !orvb->History->isClean());  // still the typed list, still changed
+  }
+
   void cancelledDialogsChangeNothing_data() {
     QTest::addColumn<QString>("command");
     QTest::newRow("Load") << "Load";
