@@ -440,7 +440,10 @@ void Torvb::Suggest1Click() {
   // By index, since repeated words share a text; from the last, so the
   // indices still to come stay valid.
   Entries removed;
-  for (const std::size_t i : dialog.Checked()) removed.push_back({static_cast<int>(i), wordList->Item(static_cast<int>(i))});
+  for (const std::size_t i : dialog.Checked()) {
+    const int row = static_cast<int>(i);
+    removed.push_back({row, wordList->Item(row)});
+  }
   for (auto e = removed.rbegin(); e != removed.rend(); ++e) wordList->DeleteAt(e->row);
   if (!removed.empty()) History->push(new EntriesEdit(*wordList, std::move(removed), {}));
   BuildClick();
