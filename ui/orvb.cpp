@@ -34,6 +34,7 @@
 #include "ui/listedit.h"
 #include "ui/readme/readme.h"
 #include "ui/suggest/suggest.h"
+#include "version.h"
 
 namespace orvella {
 
@@ -72,7 +73,7 @@ void ForgetTyping(QLineEdit& edit) {
 
 Torvb::Torvb() {
   setObjectName(QStringLiteral("orvb"));
-  setWindowTitle(QStringLiteral("Orvella Builder 1.0"));
+  setWindowTitle(QStringLiteral("Orvella Builder " ORVELLA_VERSION));
   setFont(FormFont());
   PlaceWindow(*this, {200, 122, 435, 437});
   setAcceptDrops(true);
