@@ -29,6 +29,8 @@ class FileDialog : public QObject {
   const QString& FileName() const { return fileName_; }
   // A file chosen another way, which the dialog then offers.
   void SetFileName(const QString& fileName) { fileName_ = fileName; }
+  // The filter chosen with it, such as "PDF (*.pdf)".
+  const QString& NameFilter() const { return nameFilter_; }
 
   // When set, Execute hands it the dialog, ready to show, instead of showing
   // it: tests answer with a file name, or with nothing for Cancel.
@@ -39,6 +41,7 @@ class FileDialog : public QObject {
   QString filter_;
   QWidget* owner_;
   QString fileName_;
+  QString nameFilter_;
 };
 
 // A file name as the file functions take it, on every system.

@@ -26,6 +26,7 @@
 #include "tree/texts.h"
 #include "ui/settings.h"
 #include "ui/application.h"
+#include "ui/chart/chart.h"
 #include "ui/codepage.h"
 #include "ui/editbox.h"
 #include "ui/filedialog.h"
@@ -180,6 +181,7 @@ void Torvb::CreateMenu() {
                           {QStringLiteral("First ranked letter"), QStringLiteral("Fewest misses"),
                            QStringLiteral("Fewest questions")},
                           kGoalKey, 0);
+  Chart1 = MakeItem(Data1, "Chart1", QStringLiteral("&Chart…"), &Torvb::Chart1Click);
   N4 = MakeSeparator(Data1, "N4");
   // Not &Undo: S&uggest… has the U.
   Undo1 = MakeItem(Data1, "Undo1", QStringLiteral("U&ndo"), &Torvb::Undo1Click);
@@ -448,6 +450,20 @@ void Torvb::Suggest1Click() {
   for (auto e = removed.rbegin(); e != removed.rend(); ++e) wordList->DeleteAt(e->row);
   if (!removed.empty()) History->push(new EntriesEdit(*wordList, std::move(removed), {}));
   BuildClick();
+}
+
+void Torvb::Chart1Click() {
+  if (!frmChart) {
+    frmChart = new TfrmChart(this);
+    connect(this, &Torvb::Built, frmChart, &TfrmChart::Follow);
+  }
+  {
+    const WaitCursor wait;
+    frmChart->SetTree(CurrentTree());
+  }
+  frmChart->show();
+  frmChart->raise();
+  frmChart->activateWindow();
 }
 
 void Torvb::ShowStatus(const QString& text) {

@@ -22,6 +22,7 @@ namespace orvella {
 class Application;
 class FileDialog;
 class ListBox;
+class TfrmChart;
 
 // A word list and its tree, with the settings it was built with.
 struct BuiltTree {
@@ -77,6 +78,7 @@ class Torvb : public QMainWindow {
   QActionGroup* MissesGroup;
   QMenu* Goal1;  // which of the list's trees Build shows
   QActionGroup* GoalGroup;
+  QAction* Chart1;
   QAction* N4;
   QAction* Undo1;  // Ctrl+Z
   QAction* Redo1;  // Ctrl+Shift+Z, Ctrl+Y
@@ -106,6 +108,7 @@ class Torvb : public QMainWindow {
   void SaveClick();
   void BuildClick();
   void Suggest1Click();
+  void Chart1Click();
   void SaveResultClick();
   void End1Click();
   void About1Click();
@@ -117,6 +120,9 @@ class Torvb : public QMainWindow {
   // Loads the file named by the first argument after the program's name, if
   // any, once the window shows.
   void LoadArguments(const QStringList& arguments);
+
+  // The chart window, made when first opened.
+  TfrmChart* frmChart = nullptr;
 
   // The misses and the goal chosen in the Words menu, remembered between runs.
   SolveOptions Settings() const;
