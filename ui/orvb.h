@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+#include "listfile/linefile.h"
 #include "listfile/linelist.h"
 #include "tree/search.h"
 
@@ -14,6 +15,7 @@ class QMenuBar;
 class QPushButton;
 class QScrollArea;
 class QStatusBar;
+class QUndoStack;
 
 namespace orvella {
 
@@ -31,9 +33,10 @@ struct BuiltTree {
 };
 
 // The main window: the word list and its edit box, the result list, the
-// buttons and the menu, and the commands behind them. The window keeps no
-// state beyond its controls. Commands run through the application's default
-// error handler, so they let their errors out.
+// buttons and the menu, and the commands behind them. Beyond its controls the
+// window keeps only the word list's history of changes and the encoding of its
+// file. Commands run through the application's default error handler, so they
+// let their errors out.
 class Torvb : public QMainWindow {
   Q_OBJECT
 
@@ -56,7 +59,8 @@ class Torvb : public QMainWindow {
   QPushButton* SaveResult;
   QPushButton* Button3;  // Clear Words
   FileDialog* OpenDialog1;
-  FileDialog* SaveDialog1;  // shared by Save and SaveResult
+  FileDialog* SaveDialog1;  // Save's
+  FileDialog* SaveDialog2;  // SaveResult's, so that each offers its own file
 
   QMenuBar* MainMenu1;
   QMenu* FIle1;
@@ -70,7 +74,6 @@ class Torvb : public QMainWindow {
   QAction* N2;
   QAction* Save2;  // Build
   QAction* Suggest1;
-  QAction* Rehearse1;
   QAction* N3;
   QMenu* Misses1;  // 0-3 no answers on any path, 2 by default
   QActionGroup* MissesGroup;
@@ -78,6 +81,10 @@ class Torvb : public QMainWindow {
   QActionGroup* GoalGroup;
   QAction* N4;
   QAction* Chart1;
+  QAction* Rehearse1;
+  QAction* N5;
+  QAction* Undo1;  // Ctrl+Z
+  QAction* Redo1;  // Ctrl+Shift+Z, Ctrl+Y
   QMenu* Help1;
   QAction* About1;
 
@@ -88,6 +95,14 @@ class Torvb : public QMainWindow {
 
   // Walk, quiz and perform on the current tree; made when first opened.
   TfrmRehearse* frmRehearse = nullptr;
+
+  // Every change of the word list, to undo and redo; clean where the list was
+  // last loaded or saved.
+  QUndoStack* History;
+  // The encoding of the file the list was last loaded from, which Save and
+  // SaveResult write; Windows-1252 until a file is loaded. Undoing the Load
+  // gives back the one before.
+  Encoding ListEncoding = Encoding::Windows1252;
 
   // Commands.
   void AddClick();
@@ -104,6 +119,14 @@ class Torvb : public QMainWindow {
   void SaveResultClick();
   void End1Click();
   void About1Click();
+  void Undo1Click();
+  void Redo1Click();
+
+  // Loads the file as Load does once its name is chosen.
+  void LoadFile(const QString& fileName);
+  // Loads the file named by the first argument after the program's name, if
+  // any, once the window shows.
+  void LoadArguments(const QStringList& arguments);
 
   // The chart window, made when first opened.
   TfrmChart* frmChart = nullptr;
@@ -119,6 +142,11 @@ class Torvb : public QMainWindow {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   using Command = void (Torvb::*)();
@@ -129,6 +157,9 @@ class Torvb : public QMainWindow {
   void ShowStatus(const QString& text);
   QActionGroup* MakeChoices(QMenu* menu, const QStringList& captions, const QString& key, int initial);
   void SettingChosen();
+  bool SaveList();
+  bool MayDropChanges();
+  bool TakeFile(QDropEvent* event);
   template <typename Sender, typename Signal>
   void Bind(Sender* sender, Signal signal, Command command);
 };
