@@ -1,7 +1,351 @@
 #include "tree/optimize.h"
 
-namespace orvella {
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <unordered_map>
+#include <vector>
 
-Optimized Optimize(const LineList&, int, Goal, std::uint64_t, const LetterTree& first) { return {first, false}; }
+#include "tree/rank.h"
+#include "tree/signature.h"
+#include "tree/wordset.h"
+
+namespace orvella {
+namespace {
+
+// What a tree costs: the goal's total first, the other total second. Pairs
+// compare in that order and add up over the two sides of a question, so the
+// best tree of a set asks the best question over the best trees of its sides.
+struct Cost {
+  std::int64_t first = 0;
+  std::int64_t second = 0;
+
+  friend auto operator<=>(const Cost&, const Cost&) = default;
+  friend Cost operator+(Cost a, Cost b) { return {a.first + b.first, a.second + b.second}; }
+  friend Cost operator-(Cost a, Cost b) { return {a.first - b.first, a.second - b.second}; }
+};
+
+constexpr Cost kNever{std::int64_t{1} << 60, 0};  // the cost of a set without a tree
+constexpr Cost kTie{0, 1};                        // the least difference between two costs
+
+// What asking a question of n words, `lacking` of them without the letter,
+// adds: every word one question, every word that lacks it one no answer.
+Cost StepCost(Goal goal, std::size_t n, std::size_t lacking) {
+  const auto q = static_cast<std::int64_t>(n), m = static_cast<std::int64_t>(lacking);
+  return goal == Goal::FewestMisses ? Cost{m, q} : Cost{q, m};
+}
+
+// The largest set searched exactly; larger lists only improve their smaller
+// subtrees. It bounds the depth of the recursion and the size of the bound
+// table.
+constexpr std::size_t kLargest = 512;
+
+// Memory the remembered sets may take; past it the search goes on without
+// remembering more.
+constexpr std::size_t kMemoBytes = std::size_t{48} << 20;
+
+// Lower bounds on the cost of n words from their number alone.
+class Bounds {
+ public:
+  Bounds(Goal goal, int misses, std::size_t largest) : goal_(goal), depth_(static_cast<std::size_t>(misses) + 1) {
+    // depth_[a][n]: the least total depth of n leaves below questions that
+    // split, with at most a no answers on a path. A question over n leaves
+    // adds n; its no side has one no fewer.
+    constexpr std::int64_t kNone = kNever.first;
+    for (std::size_t a = 0; a < depth_.size(); ++a) {
+      auto& d = depth_[a];
+      d.assign(largest + 1, kNone);
+      d[0] = d[1] = 0;
+      if (a == 0) continue;
+      const auto& fewer = depth_[a - 1];
+      for (std::size_t n = 2; n <= largest; ++n)
+        for (std::size_t yes = 1; yes < n; ++yes)
+          if (fewer[n - yes] < kNone)
+            d[n] = std::min(d[n], static_cast<std::int64_t>(n) + d[yes] + fewer[n - yes]);
+    }
+  }
+
+  // The least cost of n words with `allowance` no answers when `splitting`
+  // letters split them: every path asks each letter at most once, so at most
+  // C(splitting, i) words meet i no answers, and only one meets none.
+  Cost Of(std::size_t n, int allowance, std::size_t splitting) const {
+    if (n <= 1) return {};
+    if (allowance <= 0) return kNever;
+    std::int64_t misses = 0;
+    std::size_t left = n - 1;
+    std::size_t ways = 1;  // C(splitting, i)
+    for (std::size_t i = 1; i <= static_cast<std::size_t>(allowance) && left > 0; ++i) {
+      if (i > splitting) return kNever;
+      ways = ways * (splitting - i + 1) / i;
+      const std::size_t here = std::min(left, ways);
+      misses += static_cast<std::int64_t>(i * here);
+      left -= here;
+    }
+    if (left > 0) return kNever;
+    const auto& d = depth_[static_cast<std::size_t>(allowance)];
+    const std::int64_t questions = n < d.size() ? d[n] : static_cast<std::int64_t>(n);
+    return goal_ == Goal::FewestMisses ? Cost{misses, questions} : Cost{questions, misses};
+  }
+
+ private:
+  Goal goal_;
+  std::vector<std::vector<std::int64_t>> depth_;
+};
+
+// Thrown when the work runs out; the search unwinds to where it started.
+struct OutOfWork {};
+
+// Work left to the search, counted in rough word-wide operations.
+class Work {
+ public:
+  explicit Work(std::uint64_t left) : left_(left) {}
+  void Spend(std::uint64_t work) {
+    if (work > left_) {
+      left_ = 0;
+      throw OutOfWork{};
+    }
+    left_ -= work;
+  }
+  std::uint64_t Left() const { return left_; }
+
+ private:
+  std::uint64_t left_;
+};
+
+// The best trees of the subsets of a few words. Every set is solved once for
+// each allowance and remembered: exactly when its best tree costs less than
+// what was asked for, else as a lower bound. A question's lower bound is its
+// own cost and the bounds of its sides; questions are tried by that bound, and
+// a side is searched only for what could still beat the best question found.
+class Search {
+ public:
+  Search(const LineList& words, std::vector<std::uint32_t> ids, int misses, Goal goal, const Bounds& bounds,
+         Work& work)
+      : words_(words),
+        ids_(std::move(ids)),
+        goal_(goal),
+        bounds_(bounds),
+        work_(work),
+        blocks_((ids_.size() + 63) / 64),
+        memo_(static_cast<std::size_t>(misses) + 1),
+        room_(kMemoBytes / (128 + 8 * blocks_)) {
+    std::array<WordSet, 256> holders;
+    for (std::size_t i = 0; i < ids_.size(); ++i) {
+      sigs_.emplace_back(words_[ids_[i]]);
+      sigs_.back().ForEach([&](unsigned char l) {
+        if (holders[l].Blocks() == 0) holders[l] = WordSet(ids_.size());
+        holders[l].Add(i);
+      });
+    }
+    for (int l = 1; l <= 255; ++l)
+      if (holders[l].Blocks() != 0) {
+        letters_.push_back(static_cast<unsigned char>(l));
+        holders_.push_back(std::move(holders[l]));
+      }
+    work_.Spend(ids_.size() * (letters_.size() + 1));
+  }
+
+  WordSet All() const { return WordSet::All(ids_.size()); }
+  std::size_t Size() const { return ids_.size(); }
+
+  // The cost of the best tree of `set` (n words) with `allowance` no answers
+  // when it is below `limit`; else a lower bound of at least `limit`.
+  Cost Best(const WordSet& set, std::size_t n, int allowance, Cost limit) {
+    if (n <= 1) return {};
+    if (allowance <= 0) return kNever;
+    if (n == 2) return StepCost(goal_, 2, 1);
+    work_.Spend(letters_.size() * blocks_ + 1);
+    auto& memo = memo_[static_cast<std::size_t>(allowance)];
+    Cost known{};
+    if (const auto it = memo.find(set); it != memo.end()) {
+      if (it->second.exact || it->second.cost >= limit) return it->second.cost;
+      known = it->second.cost;
+    }
+
+    std::vector<Split> splits = SplitsOf(set, n, allowance);
+    const std::size_t splitting = splits.size();
+    Cost bound = std::max(known, bounds_.Of(n, allowance, splitting));
+    std::erase_if(splits, [](const Split& s) { return s.bound >= kNever; });
+    std::stable_sort(splits.begin(), splits.end(), [](const Split& a, const Split& b) { return a.bound < b.bound; });
+
+    Cost best = limit;
+    bool found = false;
+    if (bound < limit) {
+      for (auto& s : splits) {
+        if (s.bound >= best) break;
+        const Cost noBound = Known(s.no, n - s.yesCount, allowance - 1, splitting - 1);
+        const Cost yesLimit = best - s.step - noBound;
+        const Cost yes = Best(s.yes, s.yesCount, allowance, yesLimit);
+        if (yes >= yesLimit) {
+          s.bound = std::max(s.bound, s.step + yes + noBound);
+          continue;
+        }
+        const Cost noLimit = best - s.step - yes;
+        const Cost no = Best(s.no, n - s.yesCount, allowance - 1, noLimit);
+        if (no >= noLimit) {
+          s.bound = std::max(s.bound, s.step + yes + no);
+          continue;
+        }
+        best = s.step + yes + no;
+        found = true;
+      }
+    }
+    if (found) {
+      Remember(memo, set, {best, true});
+      return best;
+    }
+    Cost least = kNever;
+    for (const auto& s : splits) least = std::min(least, s.bound);
+    bound = std::max(bound, least);
+    Remember(memo, set, {bound, bound >= kNever});
+    return bound;
+  }
+
+  // Writes the best tree of `set` with `allowance` no answers into `tree`;
+  // among questions of equal cost the letter ranked first in the set's own
+  // ranking. Returns its top node.
+  std::int32_t Write(const WordSet& set, int allowance, LetterTree& tree) {
+    const std::size_t n = set.Count();
+    if (n == 1) return tree.AddLeaf(ids_[set.First()]);
+    const Cost best = Best(set, n, allowance, kNever);
+
+    LetterCounts counts{};
+    set.ForEach([&](std::size_t i) { CountLetters(words_[ids_[i]], counts); });
+    for (char c : RankCounts(counts)) {
+      const auto letter = static_cast<unsigned char>(c);
+      const auto slot = std::lower_bound(letters_.begin(), letters_.end(), letter) - letters_.begin();
+      const WordSet& holders = holders_[static_cast<std::size_t>(slot)];
+      const std::size_t yesCount = set.CountWithin(holders);
+      if (yesCount == 0 || yesCount == n) continue;
+      const WordSet yes = set.Within(holders, true), no = set.Within(holders, false);
+      if (!HasTree(no, n - yesCount, allowance - 1)) continue;
+      const Cost step = StepCost(goal_, n, n - yesCount);
+      const Cost noBound = Known(no, n - yesCount, allowance - 1, letters_.size());
+      const Cost yesLimit = best - step - noBound + kTie;
+      const Cost yesCost = Best(yes, yesCount, allowance, yesLimit);
+      if (yesCost >= yesLimit) continue;
+      const Cost noLimit = best - step - yesCost + kTie;
+      if (Best(no, n - yesCount, allowance - 1, noLimit) >= noLimit) continue;
+      const std::int32_t noNode = Write(no, allowance - 1, tree);
+      const std::int32_t yesNode = Write(yes, allowance, tree);
+      return tree.AddQuestion(letter, yesNode, noNode);
+    }
+    throw std::logic_error("the goal search lost the best question of a set");
+  }
+
+ private:
+  struct Entry {
+    Cost cost;
+    bool exact;  // else a lower bound
+  };
+  using Memo = std::unordered_map<WordSet, Entry, WordSet::Hash>;
+
+  struct Split {
+    WordSet yes, no;
+    std::size_t yesCount;
+    Cost step;
+    Cost bound;
+  };
+
+  // The questions that split `set`, one for each way of splitting it, with
+  // lower bounds; kNever where the no side has no tree.
+  std::vector<Split> SplitsOf(const WordSet& set, std::size_t n, int allowance) {
+    std::vector<Split> splits;
+    for (std::size_t l = 0; l < letters_.size(); ++l) {
+      const std::size_t yesCount = set.CountWithin(holders_[l]);
+      if (yesCount == 0 || yesCount == n) continue;
+      WordSet yes = set.Within(holders_[l], true);
+      // Letters that split alike lead to the same cost.
+      if (std::any_of(splits.begin(), splits.end(), [&](const Split& s) { return s.yes == yes; })) continue;
+      WordSet no = set.Within(holders_[l], false);
+      splits.push_back({std::move(yes), std::move(no), yesCount, StepCost(goal_, n, n - yesCount), {}});
+    }
+    work_.Spend(splits.size() * blocks_);
+    for (auto& s : splits) {
+      const std::size_t noCount = n - s.yesCount;
+      const Cost no = HasTree(s.no, noCount, allowance - 1) ? Known(s.no, noCount, allowance - 1, splits.size() - 1)
+                                                            : kNever;
+      s.bound = no >= kNever ? kNever : s.step + no + Known(s.yes, s.yesCount, allowance, splits.size() - 1);
+    }
+    return splits;
+  }
+
+  // What is known of the cost of a set: the remembered bound, or the bound
+  // from its size.
+  Cost Known(const WordSet& set, std::size_t n, int allowance, std::size_t splitting) const {
+    if (n <= 1) return {};
+    if (allowance <= 0) return kNever;
+    const auto& memo = memo_[static_cast<std::size_t>(allowance)];
+    if (const auto it = memo.find(set); it != memo.end()) return it->second.cost;
+    return bounds_.Of(n, allowance, splitting);
+  }
+
+  // Whether a set has a tree at all, by the quick check; remembered when not.
+  bool HasTree(const WordSet& set, std::size_t n, int allowance) {
+    if (n <= 1) return true;
+    if (allowance <= 0) return false;
+    if (n <= static_cast<std::size_t>(allowance) + 1) return true;
+    auto& memo = memo_[static_cast<std::size_t>(allowance)];
+    if (const auto it = memo.find(set); it != memo.end()) return it->second.cost < kNever;
+    scratch_.clear();
+    set.ForEach([&](std::size_t i) { scratch_.push_back(sigs_[i]); });
+    work_.Spend(n * letters_.size());
+    if (SolvableDistinct(scratch_, allowance)) return true;
+    Remember(memo, set, {kNever, true});
+    return false;
+  }
+
+  void Remember(Memo& memo, const WordSet& set, Entry entry) {
+    if (const auto it = memo.find(set); it != memo.end()) {
+      it->second = entry;
+    } else if (room_ > 0) {
+      --room_;
+      memo.emplace(set, entry);
+    }
+  }
+
+  const LineList& words_;
+  const std::vector<std::uint32_t> ids_;  // the list's index of each word searched
+  const Goal goal_;
+  const Bounds& bounds_;
+  Work& work_;
+  const std::size_t blocks_;
+  std::vector<Signature> sigs_;
+  std::vector<unsigned char> letters_;  // the letters some word holds, ascending
+  std::vector<WordSet> holders_;        // for each of them the words holding it
+  std::vector<Memo> memo_;              // by allowance
+  std::size_t room_;                    // sets that may still be remembered
+  std::vector<Signature> scratch_;
+};
+
+Cost CostOf(Goal goal, const LetterTree& tree) {
+  const TreeStats s = StatsOf(tree);
+  const auto q = static_cast<std::int64_t>(s.totalQuestions), m = static_cast<std::int64_t>(s.totalMisses);
+  return goal == Goal::FewestMisses ? Cost{m, q} : Cost{q, m};
+}
+
+}  // namespace
+
+Optimized Optimize(const LineList& words, int misses, Goal goal, std::uint64_t work, const LetterTree& first) {
+  Optimized result{first, false};
+  if (words.size() > kLargest) return result;
+  Work left(work);
+  const Bounds bounds(goal, misses, words.size());
+  try {
+    std::vector<std::uint32_t> ids(words.size());
+    for (std::uint32_t i = 0; i < ids.size(); ++i) ids[i] = i;
+    Search search(words, std::move(ids), misses, goal, bounds, left);
+    const WordSet all = search.All();
+    const Cost limit = CostOf(goal, first) + kTie;
+    if (search.Best(all, words.size(), misses, limit) < limit) {
+      LetterTree tree;
+      tree.nodes.reserve(2 * words.size());
+      tree.root = search.Write(all, misses, tree);
+      result = {std::move(tree), true};
+    }
+  } catch (const OutOfWork&) {
+  }
+  return result;
+}
 
 }  // namespace orvella
