@@ -44,7 +44,18 @@ constexpr std::size_t kLargest = 512;
 // remembering more.
 constexpr std::size_t kMemoBytes = std::size_t{48} << 20;
 
-// Lower bounds on the cost of n words from their number alone.
+// Besides its size, what limits the trees of a set.
+struct Reach {
+  std::size_t splitting;  // ways letters split the set
+  std::size_t held;       // at least the most splitting letters one word holds
+
+  // A question's sides: its letter splits neither, and every word of the yes
+  // side holds it.
+  Reach Yes() const { return {splitting - 1, held - 1}; }
+  Reach No() const { return {splitting - 1, held}; }
+};
+
+// Lower bounds on the cost of a set from its size and reach.
 class Bounds {
  public:
   Bounds(Goal goal, int misses, std::size_t largest) : goal_(goal), depth_(static_cast<std::size_t>(misses) + 1) {
@@ -65,19 +76,22 @@ class Bounds {
     }
   }
 
-  // The least cost of n words with `allowance` no answers when `splitting`
-  // letters split them: every path asks each letter at most once, so at most
-  // C(splitting, i) words meet i no answers, and only one meets none.
-  Cost Of(std::size_t n, int allowance, std::size_t splitting) const {
+  // The least cost of n words with `allowance` no answers. Every path asks
+  // each way of splitting the words at most once, so at most C(splitting, i)
+  // words meet i no answers; only one meets none. The questions answered yes
+  // on the way to that word are letters it holds, and each of their no sides
+  // holds words the same way: at most held^i words meet i no answers.
+  Cost Of(std::size_t n, int allowance, Reach reach) const {
     if (n <= 1) return {};
     if (allowance <= 0) return kNever;
     std::int64_t misses = 0;
     std::size_t left = n - 1;
-    std::size_t ways = 1;  // C(splitting, i)
+    std::uint64_t ways = 1, paths = 1;  // C(splitting, i), held^i
     for (std::size_t i = 1; i <= static_cast<std::size_t>(allowance) && left > 0; ++i) {
-      if (i > splitting) return kNever;
-      ways = ways * (splitting - i + 1) / i;
-      const std::size_t here = std::min(left, ways);
+      if (i > reach.splitting) return kNever;
+      ways = ways * (reach.splitting - i + 1) / i;
+      paths *= reach.held;
+      const std::size_t here = static_cast<std::size_t>(std::min<std::uint64_t>({left, ways, paths}));
       misses += static_cast<std::int64_t>(i * here);
       left -= here;
     }
@@ -132,7 +146,9 @@ class Search {
     std::array<WordSet, 256> holders;
     for (std::size_t i = 0; i < ids_.size(); ++i) {
       sigs_.emplace_back(words_[ids_[i]]);
+      held_.push_back(0);
       sigs_.back().ForEach([&](unsigned char l) {
+        ++held_.back();
         if (holders[l].Blocks() == 0) holders[l] = WordSet(ids_.size());
         holders[l].Add(i);
       });
@@ -162,9 +178,9 @@ class Search {
       known = it->second.cost;
     }
 
-    std::vector<Split> splits = SplitsOf(set, n, allowance);
-    const std::size_t splitting = splits.size();
-    Cost bound = std::max(known, bounds_.Of(n, allowance, splitting));
+    Reach reach{};
+    std::vector<Split> splits = SplitsOf(set, n, allowance, reach);
+    Cost bound = std::max(known, bounds_.Of(n, allowance, reach));
     std::erase_if(splits, [](const Split& s) { return s.bound >= kNever; });
     std::stable_sort(splits.begin(), splits.end(), [](const Split& a, const Split& b) { return a.bound < b.bound; });
 
@@ -173,7 +189,11 @@ class Search {
     if (bound < limit) {
       for (auto& s : splits) {
         if (s.bound >= best) break;
-        const Cost noBound = Known(s.no, n - s.yesCount, allowance - 1, splitting - 1);
+        if (!HasTree(s.no, n - s.yesCount, allowance - 1)) {
+          s.bound = kNever;
+          continue;
+        }
+        const Cost noBound = Known(s.no, n - s.yesCount, allowance - 1, reach.No());
         const Cost yesLimit = best - s.step - noBound;
         const Cost yes = Best(s.yes, s.yesCount, allowance, yesLimit);
         if (yes >= yesLimit) {
@@ -220,7 +240,7 @@ class Search {
       const WordSet yes = set.Within(holders, true), no = set.Within(holders, false);
       if (!HasTree(no, n - yesCount, allowance - 1)) continue;
       const Cost step = StepCost(goal_, n, n - yesCount);
-      const Cost noBound = Known(no, n - yesCount, allowance - 1, letters_.size());
+      const Cost noBound = Known(no, n - yesCount, allowance - 1, {letters_.size(), letters_.size()});
       const Cost yesLimit = best - step - noBound + kTie;
       const Cost yesCost = Best(yes, yesCount, allowance, yesLimit);
       if (yesCost >= yesLimit) continue;
@@ -248,11 +268,15 @@ class Search {
   };
 
   // The questions that split `set`, one for each way of splitting it, with
-  // lower bounds; kNever where the no side has no tree.
-  std::vector<Split> SplitsOf(const WordSet& set, std::size_t n, int allowance) {
+  // lower bounds; kNever where the no side is too large for its allowance.
+  // Whether the no side has a tree is left to the moment it is needed. Sets
+  // `reach`.
+  std::vector<Split> SplitsOf(const WordSet& set, std::size_t n, int allowance, Reach& reach) {
     std::vector<Split> splits;
+    std::size_t common = 0;  // letters every word holds
     for (std::size_t l = 0; l < letters_.size(); ++l) {
       const std::size_t yesCount = set.CountWithin(holders_[l]);
+      common += yesCount == n;
       if (yesCount == 0 || yesCount == n) continue;
       WordSet yes = set.Within(holders_[l], true);
       // Letters that split alike lead to the same cost.
@@ -260,24 +284,25 @@ class Search {
       WordSet no = set.Within(holders_[l], false);
       splits.push_back({std::move(yes), std::move(no), yesCount, StepCost(goal_, n, n - yesCount), {}});
     }
-    work_.Spend(splits.size() * blocks_);
+    std::size_t most = 0;
+    set.ForEach([&](std::size_t i) { most = std::max(most, held_[i]); });
+    reach = {splits.size(), most - common};
+    work_.Spend(splits.size() * blocks_ + n);
     for (auto& s : splits) {
-      const std::size_t noCount = n - s.yesCount;
-      const Cost no = HasTree(s.no, noCount, allowance - 1) ? Known(s.no, noCount, allowance - 1, splits.size() - 1)
-                                                            : kNever;
-      s.bound = no >= kNever ? kNever : s.step + no + Known(s.yes, s.yesCount, allowance, splits.size() - 1);
+      const Cost no = Known(s.no, n - s.yesCount, allowance - 1, reach.No());
+      s.bound = no >= kNever ? kNever : s.step + no + Known(s.yes, s.yesCount, allowance, reach.Yes());
     }
     return splits;
   }
 
   // What is known of the cost of a set: the remembered bound, or the bound
   // from its size.
-  Cost Known(const WordSet& set, std::size_t n, int allowance, std::size_t splitting) const {
+  Cost Known(const WordSet& set, std::size_t n, int allowance, Reach reach) const {
     if (n <= 1) return {};
     if (allowance <= 0) return kNever;
     const auto& memo = memo_[static_cast<std::size_t>(allowance)];
     if (const auto it = memo.find(set); it != memo.end()) return it->second.cost;
-    return bounds_.Of(n, allowance, splitting);
+    return bounds_.Of(n, allowance, reach);
   }
 
   // Whether a set has a tree at all, by the quick check; remembered when not.
@@ -311,6 +336,7 @@ class Search {
   Work& work_;
   const std::size_t blocks_;
   std::vector<Signature> sigs_;
+  std::vector<std::size_t> held_;       // the letters of each word
   std::vector<unsigned char> letters_;  // the letters some word holds, ascending
   std::vector<WordSet> holders_;        // for each of them the words holding it
   std::vector<Memo> memo_;              // by allowance
