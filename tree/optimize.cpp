@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -106,24 +107,34 @@ class Bounds {
   std::vector<std::vector<std::int64_t>> depth_;
 };
 
+// Work counts rough word-wide operations; remembering a set or making one
+// takes about as long as this many.
+constexpr std::uint64_t kVisit = 16;
+constexpr std::uint64_t kSplit = 8;
+
 // Thrown when the work runs out; the search unwinds to where it started.
 struct OutOfWork {};
 
-// Work left to the search, counted in rough word-wide operations.
+// Work left to the search, counted in rough word-wide operations. A share of
+// it can be set aside for one part of the search, which stops when its share
+// is spent.
 class Work {
  public:
-  explicit Work(std::uint64_t left) : left_(left) {}
+  explicit Work(std::uint64_t left) : left_(left), share_(left) {}
+  void Share(std::uint64_t share) { share_ = std::min(share, left_); }
   void Spend(std::uint64_t work) {
-    if (work > left_) {
-      left_ = 0;
+    if (work > share_) {
+      left_ -= share_;
+      share_ = 0;
       throw OutOfWork{};
     }
     left_ -= work;
+    share_ -= work;
   }
   std::uint64_t Left() const { return left_; }
 
  private:
-  std::uint64_t left_;
+  std::uint64_t left_, share_;
 };
 
 // The best trees of the subsets of a few words. Every set is solved once for
@@ -170,7 +181,7 @@ class Search {
     if (n <= 1) return {};
     if (allowance <= 0) return kNever;
     if (n == 2) return StepCost(goal_, 2, 1);
-    work_.Spend(letters_.size() * blocks_ + 1);
+    work_.Spend(kVisit + letters_.size() * blocks_);
     auto& memo = memo_[static_cast<std::size_t>(allowance)];
     Cost known{};
     if (const auto it = memo.find(set); it != memo.end()) {
@@ -287,7 +298,7 @@ class Search {
     std::size_t most = 0;
     set.ForEach([&](std::size_t i) { most = std::max(most, held_[i]); });
     reach = {splits.size(), most - common};
-    work_.Spend(splits.size() * blocks_ + n);
+    work_.Spend(splits.size() * (kSplit + blocks_) + n);
     for (auto& s : splits) {
       const Cost no = Known(s.no, n - s.yesCount, allowance - 1, reach.No());
       s.bound = no >= kNever ? kNever : s.step + no + Known(s.yes, s.yesCount, allowance, reach.Yes());
@@ -344,34 +355,179 @@ class Search {
   std::vector<Signature> scratch_;
 };
 
+// A tree whose subtrees are replaced, one at a time, by the best trees of their
+// words: the costs add up, so each one improves the whole. The list's own
+// search serves a short list; a long one gets a small search for each subtree.
+class Improver {
+ public:
+  Improver(const LineList& words, int misses, Goal goal, const Bounds& bounds, Work& work, Search* whole)
+      : words_(words), misses_(misses), goal_(goal), bounds_(bounds), work_(work), whole_(whole) {}
+
+  // The tree with every largest subtree of three to `most` words improved,
+  // as far as `share` of the work for each allows.
+  LetterTree Pass(const LetterTree& tree, std::size_t most, std::uint64_t share) {
+    from_ = &tree;
+    most_ = most;
+    share_ = share;
+    Measure();
+    LetterTree to;
+    to.nodes.reserve(tree.nodes.size());
+    to_ = &to;
+    to.root = Copy(tree.root, misses_, true);
+    return to;
+  }
+
+ private:
+  // The words and the cost of every node's subtree; children before parents.
+  void Measure() {
+    const LetterTree& t = *from_;
+    std::vector<std::int32_t> order{t.root};
+    for (std::size_t i = 0; i < order.size(); ++i)
+      if (!t[order[i]].IsLeaf()) {
+        order.push_back(t[order[i]].no);
+        order.push_back(t[order[i]].yes);
+      }
+    size_.assign(t.nodes.size(), 1);
+    cost_.assign(t.nodes.size(), Cost{});
+    for (auto i = order.rbegin(); i != order.rend(); ++i) {
+      const auto& n = t[*i];
+      if (n.IsLeaf()) continue;
+      const auto at = static_cast<std::size_t>(*i), yes = static_cast<std::size_t>(n.yes),
+                 no = static_cast<std::size_t>(n.no);
+      size_[at] = size_[yes] + size_[no];
+      cost_[at] = StepCost(goal_, size_[at], size_[no]) + cost_[yes] + cost_[no];
+    }
+  }
+
+  // Copies the subtree at `node`, improving its largest small subtrees when
+  // `improve`. Yes branches are followed in a loop, so the recursion is only
+  // as deep as the allowance.
+  std::int32_t Copy(std::int32_t node, int allowance, bool improve) {
+    std::int32_t top = -1, last = -1;
+    for (;;) {
+      const auto& n = (*from_)[node];
+      const std::size_t size = size_[static_cast<std::size_t>(node)];
+      const bool whole = n.IsLeaf() || (improve && size <= most_ && size >= 3);
+      const std::int32_t next = n.IsLeaf() ? to_->AddLeaf(n.word)
+                                : whole    ? Improve(node, allowance)
+                                           : to_->AddQuestion(n.letter, -1, Copy(n.no, allowance - 1, improve));
+      if (last < 0)
+        top = next;
+      else
+        to_->nodes[static_cast<std::size_t>(last)].yes = next;
+      if (whole) return top;
+      last = next;
+      node = n.yes;
+    }
+  }
+
+  // The best tree of a subtree's words, or the subtree as it is when its share
+  // of the work does not suffice.
+  std::int32_t Improve(std::int32_t node, int allowance) {
+    std::vector<std::uint32_t> ids;
+    for (std::vector<std::int32_t> stack{node}; !stack.empty();) {
+      const auto& n = (*from_)[stack.back()];
+      stack.pop_back();
+      if (n.IsLeaf()) {
+        ids.push_back(n.word);
+      } else {
+        stack.push_back(n.no);
+        stack.push_back(n.yes);
+      }
+    }
+    const std::size_t mark = to_->nodes.size();
+    try {
+      work_.Share(share_);
+      std::unique_ptr<Search> local;
+      Search* search = whole_;
+      WordSet set;
+      if (search) {
+        set = WordSet(search->Size());
+        for (auto id : ids) set.Add(id);
+      } else {
+        local = std::make_unique<Search>(words_, std::move(ids), allowance, goal_, bounds_, work_);
+        search = local.get();
+        set = search->All();
+      }
+      const Cost limit = cost_[static_cast<std::size_t>(node)] + kTie;
+      if (search->Best(set, set.Count(), allowance, limit) < limit) return search->Write(set, allowance, *to_);
+    } catch (const OutOfWork&) {
+      to_->nodes.resize(mark);
+    }
+    return Copy(node, allowance, false);
+  }
+
+  const LineList& words_;
+  const int misses_;
+  const Goal goal_;
+  const Bounds& bounds_;
+  Work& work_;
+  Search* const whole_;
+  const LetterTree* from_ = nullptr;
+  LetterTree* to_ = nullptr;
+  std::size_t most_ = 0;
+  std::uint64_t share_ = 0;
+  std::vector<std::size_t> size_;  // words below each node
+  std::vector<Cost> cost_;         // the cost of each node's subtree
+};
+
 Cost CostOf(Goal goal, const LetterTree& tree) {
   const TreeStats s = StatsOf(tree);
   const auto q = static_cast<std::int64_t>(s.totalQuestions), m = static_cast<std::int64_t>(s.totalMisses);
   return goal == Goal::FewestMisses ? Cost{m, q} : Cost{q, m};
 }
 
+// How much of the work one subtree may take, and how much the small
+// subtrees of a short list may take before the whole list's search.
+constexpr std::uint64_t kSubtreeShare = 16;
+constexpr std::uint64_t kSmallShare = 2;
+
 }  // namespace
 
 Optimized Optimize(const LineList& words, int misses, Goal goal, std::uint64_t work, const LetterTree& first) {
-  Optimized result{first, false};
-  if (words.size() > kLargest) return result;
+  const std::size_t n = words.size();
   Work left(work);
-  const Bounds bounds(goal, misses, words.size());
+  const Bounds bounds(goal, misses, std::min(n, kLargest));
+  std::unique_ptr<Search> whole;
+  if (n <= kLargest) {
+    try {
+      std::vector<std::uint32_t> ids(n);
+      for (std::uint32_t i = 0; i < n; ++i) ids[i] = i;
+      whole = std::make_unique<Search>(words, std::move(ids), misses, goal, bounds, left);
+    } catch (const OutOfWork&) {
+      return {first, false};
+    }
+  }
+
+  // Small subtrees first, then larger ones: each pass gives the next a
+  // better tree to beat, and a short list's search remembers what they found.
+  LetterTree tree = first;
+  Improver improver(words, misses, goal, bounds, left, whole.get());
+  for (std::size_t most = 8; most < std::min(n, kLargest + 1); most *= 2) {
+    if (whole && left.Left() < work - work / kSmallShare) break;
+    try {
+      left.Share(left.Left());
+      left.Spend(tree.nodes.size());
+    } catch (const OutOfWork&) {
+      break;
+    }
+    tree = improver.Pass(tree, most, work / kSubtreeShare);
+  }
+  if (!whole) return {std::move(tree), false};
+
   try {
-    std::vector<std::uint32_t> ids(words.size());
-    for (std::uint32_t i = 0; i < ids.size(); ++i) ids[i] = i;
-    Search search(words, std::move(ids), misses, goal, bounds, left);
-    const WordSet all = search.All();
-    const Cost limit = CostOf(goal, first) + kTie;
-    if (search.Best(all, words.size(), misses, limit) < limit) {
-      LetterTree tree;
-      tree.nodes.reserve(2 * words.size());
-      tree.root = search.Write(all, misses, tree);
-      result = {std::move(tree), true};
+    left.Share(left.Left());
+    const WordSet all = whole->All();
+    const Cost limit = CostOf(goal, tree) + kTie;
+    if (whole->Best(all, n, misses, limit) < limit) {
+      LetterTree best;
+      best.nodes.reserve(2 * n);
+      best.root = whole->Write(all, misses, best);
+      return {std::move(best), true};
     }
   } catch (const OutOfWork&) {
   }
-  return result;
+  return {std::move(tree), false};
 }
 
 }  // namespace orvella

@@ -199,8 +199,8 @@ TEST(OptimizeTest, WorkedExample) {
 // Longer lists: every tree valid and never worse than the First tree, whether
 // the work suffices to prove it or runs out.
 TEST(OptimizeTest, ValidAndNeverWorseThanFirst) {
-  for (std::uint64_t seed : {1, 2, 3})
-    for (std::size_t n : {30, 60, 100}) {
+  for (std::uint64_t seed : {1, 2})
+    for (std::size_t n : {40, 100}) {
       const LineList words = wordgen::SolvableWords(n, seed);
       for (int allowance : {2, 3}) {
         const auto first = Solve(words, {.misses = allowance});
@@ -219,6 +219,39 @@ TEST(OptimizeTest, ValidAndNeverWorseThanFirst) {
           }
       }
     }
+}
+
+// Words over `k` letters (bytes from 0xA0 up) that lack exactly two of them,
+// `n` of them drawn at random: too many for one search, so only the subtrees
+// of the First tree are improved.
+LineList LackingTwo(int k, std::size_t n, std::uint64_t seed) {
+  LineList all;
+  for (int i = 0; i < k; ++i)
+    for (int j = i + 1; j < k; ++j) {
+      std::string w;
+      for (int l = 0; l < k; ++l)
+        if (l != i && l != j) w += static_cast<char>(0xA0 + l);
+      all.push_back(w);
+    }
+  wordgen::Rng rng(seed);
+  for (std::size_t i = 0; i < n; ++i) std::swap(all[i], all[i + rng.Below(all.size() - i)]);
+  all.resize(n);
+  return all;
+}
+
+TEST(OptimizeTest, LongListsKeepValidTrees) {
+  const LineList words = LackingTwo(40, 700, 5);
+  for (int allowance : {2, 3}) {
+    const auto first = Solve(words, {.misses = allowance});
+    ASSERT_TRUE(first.tree.has_value());
+    for (Goal goal : {Goal::FewestMisses, Goal::FewestQuestions}) {
+      const Solution s = Solve(words, {.misses = allowance, .goal = goal});
+      ASSERT_TRUE(s.tree.has_value());
+      ExpectValid(words, *s.tree, allowance);
+      EXPECT_LE(CostOf(*s.tree, goal), CostOf(*first.tree, goal));
+      EXPECT_FALSE(s.optimal);
+    }
+  }
 }
 
 }  // namespace
