@@ -4,7 +4,6 @@
 #include <array>
 #include <memory>
 #include <stdexcept>
-#include <unordered_map>
 #include <vector>
 
 #include "tree/rank.h"
@@ -43,7 +42,7 @@ constexpr std::size_t kLargest = 512;
 
 // Memory the remembered sets may take; past it the search goes on without
 // remembering more.
-constexpr std::size_t kMemoBytes = std::size_t{48} << 20;
+constexpr std::size_t kMemoBytes = std::size_t{32} << 20;
 
 // Besides its size, what limits the trees of a set.
 struct Reach {
@@ -137,6 +136,91 @@ class Work {
   std::uint64_t left_, share_;
 };
 
+// A set of words by its 64-bit blocks: a whole set, or the part of a set that
+// holds (or lacks) a letter, without making it.
+struct Part {
+  const std::uint64_t* set;
+  const std::uint64_t* holders = nullptr;  // none: the whole set
+  bool in = true;
+
+  std::uint64_t operator[](std::size_t b) const {
+    return holders == nullptr ? set[b] : set[b] & (in ? holders[b] : ~holders[b]);
+  }
+};
+
+// What a search knows of the sets it met, for each allowance: open addressing
+// in flat arrays, so that remembering a set makes no allocation. It never
+// takes more than kMemoBytes; when full it forgets nothing and learns no more.
+class Memo {
+ public:
+  struct Slot {
+    Cost cost;
+    std::int8_t allowance = -1;  // -1: free
+    bool exact = false;          // else the cost is a lower bound
+  };
+
+  explicit Memo(std::size_t blocks) : blocks_(blocks) { Resize(256); }
+
+  const Slot* Find(const Part& key, int allowance) const {
+    const Slot& s = slots_[Locate(key, allowance)];
+    return s.allowance < 0 ? nullptr : &s;
+  }
+
+  void Put(const Part& key, int allowance, Cost cost, bool exact) {
+    std::size_t at = Locate(key, allowance);
+    if (slots_[at].allowance < 0) {
+      if (2 * (used_ + 1) > slots_.size()) {
+        if (2 * slots_.size() * (sizeof(Slot) + 8 * blocks_) <= kMemoBytes) {
+          Resize(2 * slots_.size());
+          at = Locate(key, allowance);
+        } else if (4 * (used_ + 1) > 3 * slots_.size()) {
+          return;
+        }
+      }
+      ++used_;
+      for (std::size_t b = 0; b < blocks_; ++b) keys_[at * blocks_ + b] = key[b];
+    }
+    slots_[at] = {cost, static_cast<std::int8_t>(allowance), exact};
+  }
+
+ private:
+  // The slot of the key, or the free slot where it belongs.
+  std::size_t Locate(const Part& key, int allowance) const {
+    std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ static_cast<std::uint64_t>(allowance);
+    for (std::size_t b = 0; b < blocks_; ++b) {
+      h = (h ^ key[b]) * 0xBF58476D1CE4E5B9ULL;
+      h ^= h >> 29;
+    }
+    const std::size_t mask = slots_.size() - 1;
+    for (auto at = static_cast<std::size_t>(h) & mask;; at = (at + 1) & mask) {
+      const Slot& s = slots_[at];
+      if (s.allowance < 0) return at;
+      if (s.allowance != allowance) continue;
+      std::size_t b = 0;
+      while (b < blocks_ && keys_[at * blocks_ + b] == key[b]) ++b;
+      if (b == blocks_) return at;
+    }
+  }
+
+  void Resize(std::size_t size) {
+    std::vector<Slot> slots(size);
+    std::vector<std::uint64_t> keys(size * blocks_);
+    slots.swap(slots_);
+    keys.swap(keys_);
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+      if (slots[i].allowance < 0) continue;
+      const std::size_t at = Locate({&keys[i * blocks_]}, slots[i].allowance);
+      slots_[at] = slots[i];
+      std::copy_n(&keys[i * blocks_], blocks_, &keys_[at * blocks_]);
+    }
+  }
+
+  std::size_t blocks_;
+  std::size_t used_ = 0;
+  std::vector<Slot> slots_;          // a power of two of them
+  std::vector<std::uint64_t> keys_;  // blocks_ for each slot
+};
+
 // The best trees of the subsets of a few words. Every set is solved once for
 // each allowance and remembered: exactly when its best tree costs less than
 // what was asked for, else as a lower bound. A question's lower bound is its
@@ -144,16 +228,14 @@ class Work {
 // a side is searched only for what could still beat the best question found.
 class Search {
  public:
-  Search(const LineList& words, std::vector<std::uint32_t> ids, int misses, Goal goal, const Bounds& bounds,
-         Work& work)
+  Search(const LineList& words, std::vector<std::uint32_t> ids, Goal goal, const Bounds& bounds, Work& work)
       : words_(words),
         ids_(std::move(ids)),
         goal_(goal),
         bounds_(bounds),
         work_(work),
         blocks_((ids_.size() + 63) / 64),
-        memo_(static_cast<std::size_t>(misses) + 1),
-        room_(kMemoBytes / (128 + 8 * blocks_)) {
+        memo_(blocks_) {
     std::array<WordSet, 256> holders;
     for (std::size_t i = 0; i < ids_.size(); ++i) {
       sigs_.emplace_back(words_[ids_[i]]);
@@ -182,11 +264,11 @@ class Search {
     if (allowance <= 0) return kNever;
     if (n == 2) return StepCost(goal_, 2, 1);
     work_.Spend(kVisit + letters_.size() * blocks_);
-    auto& memo = memo_[static_cast<std::size_t>(allowance)];
+    const Part whole{set.Data()};
     Cost known{};
-    if (const auto it = memo.find(set); it != memo.end()) {
-      if (it->second.exact || it->second.cost >= limit) return it->second.cost;
-      known = it->second.cost;
+    if (const auto* m = memo_.Find(whole, allowance)) {
+      if (m->exact || m->cost >= limit) return m->cost;
+      known = m->cost;
     }
 
     Reach reach{};
@@ -200,35 +282,38 @@ class Search {
     if (bound < limit) {
       for (auto& s : splits) {
         if (s.bound >= best) break;
-        if (!HasTree(s.no, n - s.yesCount, allowance - 1)) {
+        const WordSet& holders = holders_[s.letter];
+        const WordSet no = set.Within(holders, false);
+        const std::size_t noCount = n - s.yesCount;
+        const Cost noBound = Known({no.Data()}, noCount, allowance - 1, reach.No());
+        if (!HasTree(no, noCount, allowance - 1, noBound)) {
           s.bound = kNever;
           continue;
         }
-        const Cost noBound = Known(s.no, n - s.yesCount, allowance - 1, reach.No());
         const Cost yesLimit = best - s.step - noBound;
-        const Cost yes = Best(s.yes, s.yesCount, allowance, yesLimit);
+        const Cost yes = Best(set.Within(holders, true), s.yesCount, allowance, yesLimit);
         if (yes >= yesLimit) {
           s.bound = std::max(s.bound, s.step + yes + noBound);
           continue;
         }
         const Cost noLimit = best - s.step - yes;
-        const Cost no = Best(s.no, n - s.yesCount, allowance - 1, noLimit);
-        if (no >= noLimit) {
-          s.bound = std::max(s.bound, s.step + yes + no);
+        const Cost noCost = Best(no, noCount, allowance - 1, noLimit);
+        if (noCost >= noLimit) {
+          s.bound = std::max(s.bound, s.step + yes + noCost);
           continue;
         }
-        best = s.step + yes + no;
+        best = s.step + yes + noCost;
         found = true;
       }
     }
     if (found) {
-      Remember(memo, set, {best, true});
+      memo_.Put(whole, allowance, best, true);
       return best;
     }
     Cost least = kNever;
     for (const auto& s : splits) least = std::min(least, s.bound);
     bound = std::max(bound, least);
-    Remember(memo, set, {bound, bound >= kNever});
+    memo_.Put(whole, allowance, bound, bound >= kNever);
     return bound;
   }
 
@@ -249,9 +334,9 @@ class Search {
       const std::size_t yesCount = set.CountWithin(holders);
       if (yesCount == 0 || yesCount == n) continue;
       const WordSet yes = set.Within(holders, true), no = set.Within(holders, false);
-      if (!HasTree(no, n - yesCount, allowance - 1)) continue;
+      const Cost noBound = Known({no.Data()}, n - yesCount, allowance - 1, {letters_.size(), letters_.size()});
+      if (!HasTree(no, n - yesCount, allowance - 1, noBound)) continue;
       const Cost step = StepCost(goal_, n, n - yesCount);
-      const Cost noBound = Known(no, n - yesCount, allowance - 1, {letters_.size(), letters_.size()});
       const Cost yesLimit = best - step - noBound + kTie;
       const Cost yesCost = Best(yes, yesCount, allowance, yesLimit);
       if (yesCost >= yesLimit) continue;
@@ -265,14 +350,8 @@ class Search {
   }
 
  private:
-  struct Entry {
-    Cost cost;
-    bool exact;  // else a lower bound
-  };
-  using Memo = std::unordered_map<WordSet, Entry, WordSet::Hash>;
-
   struct Split {
-    WordSet yes, no;
+    std::size_t letter;  // the index of its letter
     std::size_t yesCount;
     Cost step;
     Cost bound;
@@ -285,59 +364,57 @@ class Search {
   std::vector<Split> SplitsOf(const WordSet& set, std::size_t n, int allowance, Reach& reach) {
     std::vector<Split> splits;
     std::size_t common = 0;  // letters every word holds
+    const std::uint64_t* words = set.Data();
     for (std::size_t l = 0; l < letters_.size(); ++l) {
       const std::size_t yesCount = set.CountWithin(holders_[l]);
       common += yesCount == n;
       if (yesCount == 0 || yesCount == n) continue;
-      WordSet yes = set.Within(holders_[l], true);
       // Letters that split alike lead to the same cost.
-      if (std::any_of(splits.begin(), splits.end(), [&](const Split& s) { return s.yes == yes; })) continue;
-      WordSet no = set.Within(holders_[l], false);
-      splits.push_back({std::move(yes), std::move(no), yesCount, StepCost(goal_, n, n - yesCount), {}});
+      const auto alike = [&](const Split& s) {
+        if (s.yesCount != yesCount) return false;
+        const std::uint64_t *a = holders_[l].Data(), *b = holders_[s.letter].Data();
+        for (std::size_t i = 0; i < blocks_; ++i)
+          if ((words[i] & a[i]) != (words[i] & b[i])) return false;
+        return true;
+      };
+      if (std::none_of(splits.begin(), splits.end(), alike))
+        splits.push_back({l, yesCount, StepCost(goal_, n, n - yesCount), {}});
     }
     std::size_t most = 0;
     set.ForEach([&](std::size_t i) { most = std::max(most, held_[i]); });
     reach = {splits.size(), most - common};
     work_.Spend(splits.size() * (kSplit + blocks_) + n);
     for (auto& s : splits) {
-      const Cost no = Known(s.no, n - s.yesCount, allowance - 1, reach.No());
-      s.bound = no >= kNever ? kNever : s.step + no + Known(s.yes, s.yesCount, allowance, reach.Yes());
+      const std::uint64_t* holders = holders_[s.letter].Data();
+      const Cost no = Known({words, holders, false}, n - s.yesCount, allowance - 1, reach.No());
+      s.bound = no >= kNever ? kNever : s.step + no + Known({words, holders, true}, s.yesCount, allowance, reach.Yes());
     }
     return splits;
   }
 
   // What is known of the cost of a set: the remembered bound, or the bound
   // from its size.
-  Cost Known(const WordSet& set, std::size_t n, int allowance, Reach reach) const {
+  Cost Known(const Part& set, std::size_t n, int allowance, Reach reach) const {
     if (n <= 1) return {};
     if (allowance <= 0) return kNever;
-    const auto& memo = memo_[static_cast<std::size_t>(allowance)];
-    if (const auto it = memo.find(set); it != memo.end()) return it->second.cost;
+    if (const auto* m = memo_.Find(set, allowance)) return m->cost;
     return bounds_.Of(n, allowance, reach);
   }
 
-  // Whether a set has a tree at all, by the quick check; remembered when not.
-  bool HasTree(const WordSet& set, std::size_t n, int allowance) {
-    if (n <= 1) return true;
-    if (allowance <= 0) return false;
+  // Whether a set has a tree at all, by the quick check, remembered: when it
+  // has, with `bound` as a lower bound of its cost. The check takes longer
+  // the more no answers it may use.
+  bool HasTree(const WordSet& set, std::size_t n, int allowance, Cost bound) {
     if (n <= static_cast<std::size_t>(allowance) + 1) return true;
-    auto& memo = memo_[static_cast<std::size_t>(allowance)];
-    if (const auto it = memo.find(set); it != memo.end()) return it->second.cost < kNever;
+    if (bound >= kNever) return false;
+    const Part whole{set.Data()};
+    if (const auto* m = memo_.Find(whole, allowance)) return m->cost < kNever;
     scratch_.clear();
     set.ForEach([&](std::size_t i) { scratch_.push_back(sigs_[i]); });
-    work_.Spend(n * letters_.size());
-    if (SolvableDistinct(scratch_, allowance)) return true;
-    Remember(memo, set, {kNever, true});
-    return false;
-  }
-
-  void Remember(Memo& memo, const WordSet& set, Entry entry) {
-    if (const auto it = memo.find(set); it != memo.end()) {
-      it->second = entry;
-    } else if (room_ > 0) {
-      --room_;
-      memo.emplace(set, entry);
-    }
+    work_.Spend((n * letters_.size()) << allowance);
+    const bool has = SolvableDistinct(scratch_, allowance);
+    memo_.Put(whole, allowance, has ? bound : kNever, !has);
+    return has;
   }
 
   const LineList& words_;
@@ -350,8 +427,7 @@ class Search {
   std::vector<std::size_t> held_;       // the letters of each word
   std::vector<unsigned char> letters_;  // the letters some word holds, ascending
   std::vector<WordSet> holders_;        // for each of them the words holding it
-  std::vector<Memo> memo_;              // by allowance
-  std::size_t room_;                    // sets that may still be remembered
+  Memo memo_;
   std::vector<Signature> scratch_;
 };
 
@@ -445,7 +521,7 @@ class Improver {
         set = WordSet(search->Size());
         for (auto id : ids) set.Add(id);
       } else {
-        local = std::make_unique<Search>(words_, std::move(ids), allowance, goal_, bounds_, work_);
+        local = std::make_unique<Search>(words_, std::move(ids), goal_, bounds_, work_);
         search = local.get();
         set = search->All();
       }
@@ -493,7 +569,7 @@ Optimized Optimize(const LineList& words, int misses, Goal goal, std::uint64_t w
     try {
       std::vector<std::uint32_t> ids(n);
       for (std::uint32_t i = 0; i < n; ++i) ids[i] = i;
-      whole = std::make_unique<Search>(words, std::move(ids), misses, goal, bounds, left);
+      whole = std::make_unique<Search>(words, std::move(ids), goal, bounds, left);
     } catch (const OutOfWork&) {
       return {first, false};
     }

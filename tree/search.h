@@ -25,7 +25,7 @@ enum class Goal {
 // words with a few misses in milliseconds; a harder list stops after about a
 // tenth of a second on an ordinary desktop. Counted in steps of the search,
 // not in time, so the answer never depends on the machine's speed.
-inline constexpr std::uint64_t kGoalWork = 5'000'000;
+inline constexpr std::uint64_t kGoalWork = 10'000'000;
 
 struct SolveOptions {
   int misses = 2;  // no answers allowed on any path
