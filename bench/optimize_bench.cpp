@@ -74,6 +74,7 @@ void Register() {
       add("Zodiac", kZodiac);
       add("Months", kMonths);
       for (std::size_t n : {20, 40, 60, 100}) add("Dictionary/" + std::to_string(n), WithTree(n, misses));
+      add("Compound/100", wordgen::SolvableWords(100, 1));
       add("LackingTwo/780", LackingTwo(40));
       add("Words/100000", wordgen::DictionaryWords(100000, 7));
     }

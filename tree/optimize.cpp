@@ -411,7 +411,7 @@ class Search {
     if (const auto* m = memo_.Find(whole, allowance)) return m->cost < kNever;
     scratch_.clear();
     set.ForEach([&](std::size_t i) { scratch_.push_back(sigs_[i]); });
-    work_.Spend((n * letters_.size()) << allowance);
+    work_.Spend((n * letters_.size()) << std::min(allowance, 16));
     const bool has = SolvableDistinct(scratch_, allowance);
     memo_.Put(whole, allowance, has ? bound : kNever, !has);
     return has;

@@ -1,8 +1,7 @@
 // The goals against a plain exhaustive optimiser, and the trees they return.
-#include "tree/optimize.h"
-
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -45,6 +44,9 @@ class Exhaustive {
   std::optional<Best> Solve(const std::vector<std::uint32_t>& set, int allowance) {
     if (set.size() == 1) return Best{{0, 0}, tree.AddLeaf(set.front())};
     if (allowance == 0) return std::nullopt;
+    // A set's best tree depends on nothing else: each is solved once.
+    const auto key = std::make_pair(set, allowance);
+    if (const auto it = solved_.find(key); it != solved_.end()) return it->second;
     LineList subset;
     for (auto i : set) subset.push_back(words_[i]);
     std::optional<Best> best;
@@ -60,6 +62,7 @@ class Exhaustive {
       const Cost cost{step.first + y->cost.first + n->cost.first, step.second + y->cost.second + n->cost.second};
       if (!best || cost < best->cost) best = Best{cost, tree.AddQuestion(letter, y->node, n->node)};
     }
+    solved_.emplace(key, best);
     return best;
   }
 
@@ -68,6 +71,7 @@ class Exhaustive {
  private:
   const LineList& words_;
   Goal goal_;
+  std::map<std::pair<std::vector<std::uint32_t>, int>, std::optional<Best>> solved_;
 };
 
 std::optional<LetterTree> ExhaustiveTree(const LineList& words, int allowance, Goal goal) {
@@ -122,11 +126,12 @@ std::string Show(const LineList& words) {
   return s;
 }
 
-// Small lists where ties are common: few letters, short words.
+// Small lists where ties are common: few letters, short words. Above eight
+// words the small subtrees are improved before the whole list is searched.
 LineList SmallList(wordgen::Rng& rng) {
   const std::string pools[] = {"ABCDE", "ABCDEFGH", "EEAATNSRIO", "ABab Cc\xE4\xC4"};
   const std::string& pool = pools[rng.Below(4)];
-  const std::size_t n = 3 + rng.Below(5);
+  const std::size_t n = 3 + rng.Below(12);
   LineList words;
   while (words.size() < n) {
     std::string w;
@@ -140,7 +145,7 @@ TEST(OptimizeTest, SameTreeAsTheExhaustiveOptimiser) {
   wordgen::Rng rng(20261216);
   int compared = 0;
   for (int round = 0; round < 1500; ++round) {
-    const LineList words = round % 3 == 0 ? wordgen::DictionaryWords(3 + rng.Below(5), rng.Next()) : SmallList(rng);
+    const LineList words = round % 3 == 0 ? wordgen::DictionaryWords(3 + rng.Below(12), rng.Next()) : SmallList(rng);
     for (int allowance = 0; allowance <= 3; ++allowance)
       for (Goal goal : {Goal::FewestMisses, Goal::FewestQuestions}) {
         const auto expected = ExhaustiveTree(words, allowance, goal);
@@ -213,8 +218,12 @@ TEST(OptimizeTest, ValidAndNeverWorseThanFirst) {
             ASSERT_TRUE(s.tree.has_value());
             ExpectValid(words, *s.tree, allowance);
             EXPECT_LE(CostOf(*s.tree, goal), CostOf(*first.tree, goal));
+            // Too little work to start; enough to prove a hundred words.
             if (work == 2000) {
               EXPECT_FALSE(s.optimal);
+            }
+            if (work == kGoalWork) {
+              EXPECT_TRUE(s.optimal);
             }
           }
       }
