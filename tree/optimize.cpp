@@ -86,11 +86,16 @@ class Bounds {
     if (allowance <= 0) return kNever;
     std::int64_t misses = 0;
     std::size_t left = n - 1;
-    std::uint64_t ways = 1, paths = 1;  // C(splitting, i), held^i
+    std::uint64_t ways = 1, paths = 1;  // C(splitting, i), held^i; past kDeep, enough
+    constexpr std::size_t kDeep = 6;
     for (std::size_t i = 1; i <= static_cast<std::size_t>(allowance) && left > 0; ++i) {
       if (i > reach.splitting) return kNever;
-      ways = ways * (reach.splitting - i + 1) / i;
-      paths *= reach.held;
+      if (i < kDeep) {
+        ways = ways * (reach.splitting - i + 1) / i;
+        paths *= reach.held;
+      } else {
+        ways = paths = left;
+      }
       const std::size_t here = static_cast<std::size_t>(std::min<std::uint64_t>({left, ways, paths}));
       misses += static_cast<std::int64_t>(i * here);
       left -= here;
@@ -155,7 +160,7 @@ class Memo {
  public:
   struct Slot {
     Cost cost;
-    std::int8_t allowance = -1;  // -1: free
+    int allowance = -1;  // -1: free
     bool exact = false;          // else the cost is a lower bound
   };
 
@@ -180,7 +185,7 @@ class Memo {
       ++used_;
       for (std::size_t b = 0; b < blocks_; ++b) keys_[at * blocks_ + b] = key[b];
     }
-    slots_[at] = {cost, static_cast<std::int8_t>(allowance), exact};
+    slots_[at] = {cost, allowance, exact};
   }
 
  private:
