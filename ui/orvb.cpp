@@ -1,6 +1,7 @@
 #include "ui/orvb.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,12 +9,14 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSettings>
 #include <QStatusBar>
 
 #include "listfile/linefile.h"
 #include "tree/search.h"
 #include "tree/suggest.h"
 #include "tree/texts.h"
+#include "ui/settings.h"
 #include "ui/application.h"
 #include "ui/codepage.h"
 #include "ui/editbox.h"
@@ -115,6 +118,17 @@ void Torvb::CreateMenu() {
   N2 = MakeSeparator(Data1, "N2");
   Save2 = MakeItem(Data1, "Save2", QStringLiteral("&Build"), &Torvb::BuildClick);
   Suggest1 = MakeItem(Data1, "Suggest1", QStringLiteral("S&uggest…"), &Torvb::Suggest1Click);
+  N3 = MakeSeparator(Data1, "N3");
+  Misses1 = Data1->addMenu(QStringLiteral("&Misses"));
+  Misses1->setObjectName(QStringLiteral("Misses1"));
+  MissesGroup = MakeChoices(Misses1, {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
+                            kMissesKey, 2);
+  Goal1 = Data1->addMenu(QStringLiteral("&Goal"));
+  Goal1->setObjectName(QStringLiteral("Goal1"));
+  GoalGroup = MakeChoices(Goal1,
+                          {QStringLiteral("First ranked letter"), QStringLiteral("Fewest misses"),
+                           QStringLiteral("Fewest questions")},
+                          kGoalKey, 0);
 
   Help1 = MainMenu1->addMenu(QStringLiteral("&Help"));
   Help1->setObjectName(QStringLiteral("Help1"));
@@ -143,6 +157,25 @@ QAction* Torvb::MakeSeparator(QMenu* menu, const char* name) {
   QAction* separator = menu->addSeparator();
   separator->setObjectName(QLatin1String(name));
   return separator;
+}
+
+// Exclusive items, numbered from 0 in their data; the choice is remembered
+// under `key`, and one that no longer fits falls back to `initial`.
+QActionGroup* Torvb::MakeChoices(QMenu* menu, const QStringList& captions, const QString& key, int initial) {
+  auto* group = new QActionGroup(menu);
+  group->setExclusive(true);
+  int chosen = StoredSettings().value(key, initial).toInt();
+  if (chosen < 0 || chosen >= captions.size()) chosen = initial;
+  for (int i = 0; i < captions.size(); ++i) {
+    QAction* item = menu->addAction(captions[i]);
+    item->setCheckable(true);
+    item->setChecked(i == chosen);
+    item->setData(i);
+    group->addAction(item);
+  }
+  StoredSettings().setValue(key, chosen);
+  Bind(group, &QActionGroup::triggered, &Torvb::SettingChosen);
+  return group;
 }
 
 template <typename Sender, typename Signal>
@@ -198,19 +231,44 @@ void Torvb::BuildClick() {
   const WaitCursor wait;
   OutList->Clear();  // stays empty when the search fails with an error
   ShowStatus({});
-  const LineList words = wordList->Lines();
-  const LineList lines = BuildResultLines(words);
-  const bool noTree = lines.size() == 1 && lines.front() == kNoSolution;
-  const QString why = noTree ? FromCodePage(Summary(words, Suggest(words))) : QString();
-  OutList->Assign(lines);
-  ShowStatus(why);
+  const BuiltTree built = CurrentTree();
+  const auto& tree = built.solution.tree;
+  std::string status;
+  if (!tree)
+    status = Summary(built.words, Suggest(built.words, built.options.misses));
+  else if (!tree->Empty())
+    status = StatsLine(StatsOf(*tree), built.solution.optimal);
+  OutList->Assign(ResultLines(built.words, built.solution));
+  ShowStatus(FromCodePage(status));
+  emit Built(built);
+}
+
+SolveOptions Torvb::Settings() const {
+  SolveOptions options;
+  options.misses = MissesGroup->checkedAction()->data().toInt();
+  options.goal = static_cast<Goal>(GoalGroup->checkedAction()->data().toInt());
+  return options;
+}
+
+BuiltTree Torvb::CurrentTree() const {
+  BuiltTree built{wordList->Lines(), Settings(), {}};
+  built.solution = Solve(built.words, built.options);
+  return built;
+}
+
+// Remembers the choice; a tree on show is built again for it.
+void Torvb::SettingChosen() {
+  const SolveOptions options = Settings();
+  StoredSettings().setValue(kMissesKey, options.misses);
+  StoredSettings().setValue(kGoalKey, static_cast<int>(options.goal));
+  if (OutList->Count() > 0) BuildClick();
 }
 
 void Torvb::Suggest1Click() {
   const LineList words = wordList->Lines();
   const Suggestion suggestion = [&] {
     const WaitCursor wait;
-    return Suggest(words);
+    return Suggest(words, Settings().misses);
   }();
   TfrmSuggest dialog(words, suggestion, this);
   if (!dialog.Execute()) return;

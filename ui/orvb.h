@@ -2,7 +2,11 @@
 
 #include <QMainWindow>
 
+#include "listfile/linelist.h"
+#include "tree/search.h"
+
 class QAction;
+class QActionGroup;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -16,6 +20,13 @@ namespace orvella {
 class Application;
 class FileDialog;
 class ListBox;
+
+// A word list and its tree, with the settings it was built with.
+struct BuiltTree {
+  LineList words;
+  SolveOptions options;
+  Solution solution;
+};
 
 // The main window: the word list and its edit box, the result list, the
 // buttons and the menu, and the commands behind them. The window keeps no
@@ -57,11 +68,16 @@ class Torvb : public QMainWindow {
   QAction* N2;
   QAction* Save2;  // Build
   QAction* Suggest1;
+  QAction* N3;
+  QMenu* Misses1;  // 0-3 no answers on any path, 2 by default
+  QActionGroup* MissesGroup;
+  QMenu* Goal1;  // which of the list's trees Build shows
+  QActionGroup* GoalGroup;
   QMenu* Help1;
   QAction* About1;
 
-  // Why the last Build found no tree, and how many words the suggestion
-  // drops; empty otherwise.
+  // After a Build: the tree's statistics, or why there is no tree and how
+  // many words the suggestion drops.
   QStatusBar* StatusBar1;
   QLabel* StatusLine;
 
@@ -79,6 +95,15 @@ class Torvb : public QMainWindow {
   void End1Click();
   void About1Click();
 
+  // The misses and the goal chosen in the Words menu, remembered between runs.
+  SolveOptions Settings() const;
+  // The current word list and its tree for the current settings.
+  BuiltTree CurrentTree() const;
+
+ signals:
+  // A Build has put this tree in the result list.
+  void Built(const orvella::BuiltTree& tree);
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 
@@ -89,6 +114,8 @@ class Torvb : public QMainWindow {
   QAction* MakeSeparator(QMenu* menu, const char* name);
   void CreateMenu();
   void ShowStatus(const QString& text);
+  QActionGroup* MakeChoices(QMenu* menu, const QStringList& captions, const QString& key, int initial);
+  void SettingChosen();
   template <typename Sender, typename Signal>
   void Bind(Sender* sender, Signal signal, Command command);
 };

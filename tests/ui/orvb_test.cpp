@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -18,7 +19,9 @@
 
 #include "ui/listbox.h"
 #include "ui/orvb.h"
+#include "tree/search.h"
 #include "ui/readme/readme.h"
+#include "ui/settings.h"
 #include "uitest.h"
 #include "windowtest.h"
 
@@ -26,6 +29,8 @@ using orvella::Application;
 using orvella::frmReadme;
 using orvella::orvb;
 using orvella::test::Choose;
+using orvella::test::ChooseIn;
+using orvella::test::Item;
 using orvella::test::DialogAnswers;
 using orvella::test::Edit;
 using orvella::test::ErrorBoxes;
@@ -49,6 +54,7 @@ class OrvbTest : public QObject {
 
  private slots:
   void init() {
+    orvella::StoredSettings().clear();  // every test starts from the defaults
     orvella::CreateWindows(Application::Instance());
     orvb->show();
     QVERIFY(QTest::qWaitForWindowActive(orvb));
@@ -131,14 +137,18 @@ class OrvbTest : public QObject {
   void menuHasItsItems() {
     const auto describe = [](QMenu* menu) {
       QStringList items{menu->objectName() + ' ' + menu->title()};
-      for (QAction* a : menu->actions()) items << a->objectName() + ' ' + (a->isSeparator() ? "-" : a->text());
+      for (QAction* a : menu->actions()) {
+        const QString name = a->menu() ? a->menu()->objectName() : a->objectName();
+        items << name + ' ' + (a->isSeparator() ? "-" : a->text());
+      }
       return items.join(u'|');
     };
     QCOMPARE(orvb->MainMenu1->objectName(), QStringLiteral("MainMenu1"));
     QStringList menus;
     for (QAction* a : orvb->MainMenu1->actions()) menus << describe(a->menu());
     QCOMPARE(menus, (QStringList{"FIle1 &File|Open1 &Open|Save1 &Save|N1 -|End1 &End",
-                                 "Data1 &Words|Add1 &Add|Delete1 &Delete|N2 -|Save2 &Build|Suggest1 S&uggest…",
+                                 "Data1 &Words|Add1 &Add|Delete1 &Delete|N2 -|Save2 &Build|Suggest1 S&uggest…|N3 "
+                                 "-|Misses1 &Misses|Goal1 &Goal",
                                  "Help1 &Help|About1 &About"}));
   }
 
@@ -315,6 +325,70 @@ class OrvbTest : public QObject {
     Select(0);
     QTest::mouseClick(orvb->Delete, Qt::LeftButton);
     QCOMPARE(Items(*orvb->OutList), kCatCowDog);
+  }
+
+  // --- misses and goal ---
+
+  void settingsStartAtTwoMissesAndTheFirstLetter() {
+    QCOMPARE(orvb->MissesGroup->checkedAction()->text(), QStringLiteral("2"));
+    QCOMPARE(orvb->GoalGroup->checkedAction()->text(), QStringLiteral("First ranked letter"));
+    QStringList misses, goals;
+    for (QAction* a : orvb->Misses1->actions()) misses << a->text();
+    for (QAction* a : orvb->Goal1->actions()) goals << a->text();
+    QCOMPARE(misses, (QStringList{"0", "1", "2", "3"}));
+    QCOMPARE(goals, (QStringList{"First ranked letter", "Fewest misses", "Fewest questions"}));
+  }
+
+  // Build shows the tree of the chosen settings; choosing builds again.
+  void chosenSettingsBuildTheirTree_data() {
+    QTest::addColumn<QString>("misses");
+    QTest::addColumn<QString>("goal");
+    QTest::addColumn<int>("allowance");
+    QTest::addColumn<int>("goalIndex");
+    QTest::newRow("three misses") << "3" << "First ranked letter" << 3 << 0;
+    QTest::newRow("no misses") << "0" << "First ranked letter" << 0 << 0;
+    QTest::newRow("fewest misses") << "2" << "Fewest misses" << 2 << 1;
+    QTest::newRow("fewest questions") << "3" << "Fewest questions" << 3 << 2;
+  }
+  void chosenSettingsBuildTheirTree() {
+    QFETCH(QString, misses);
+    QFETCH(QString, goal);
+    QFETCH(int, allowance);
+    QFETCH(int, goalIndex);
+    const QStringList words{"ARIES", "TAURUS", "GEMINI", "CANCER", "LEO", "VIRGO", "LIBRA", "SCORPIO"};
+    orvella::LineList list;
+    for (const auto& w : words) {
+      Type(w);
+      list.push_back(w.toStdString());
+    }
+    QTest::mouseClick(orvb->Build, Qt::LeftButton);
+    QList<orvella::BuiltTree> built;
+    connect(orvb, &orvella::Torvb::Built, this, [&](const orvella::BuiltTree& t) { built << t; });
+    ChooseIn(orvb->Data1, orvb->Misses1, Item(orvb->Misses1, misses));
+    ChooseIn(orvb->Data1, orvb->Goal1, Item(orvb->Goal1, goal));
+
+    const auto expected =
+        orvella::Solve(list, {.misses = allowance, .goal = static_cast<orvella::Goal>(goalIndex)});
+    QStringList lines;
+    for (const auto& l : orvella::ResultLines(list, expected)) lines << QString::fromStdString(l);
+    QCOMPARE(Items(*orvb->OutList), lines);
+    QVERIFY(!built.isEmpty());
+    QCOMPARE(built.back().options.misses, allowance);
+    QCOMPARE(static_cast<int>(built.back().options.goal), goalIndex);
+    QCOMPARE(built.back().words.size(), list.size());
+  }
+
+  void settingsAreRememberedBetweenRuns() {
+    ChooseIn(orvb->Data1, orvb->Misses1, Item(orvb->Misses1, QStringLiteral("1")));
+    ChooseIn(orvb->Data1, orvb->Goal1, Item(orvb->Goal1, QStringLiteral("Fewest questions")));
+    QVERIFY(orvb->OutList->Count() == 0);  // nothing was built, so nothing is built now
+    Application::Instance().DestroyForms();
+    orvella::CreateWindows(Application::Instance());
+    QCOMPARE(orvb->MissesGroup->checkedAction()->text(), QStringLiteral("1"));
+    QCOMPARE(orvb->GoalGroup->checkedAction()->text(), QStringLiteral("Fewest questions"));
+    for (auto w : {"A", "B", "C"}) Type(w);
+    QTest::mouseClick(orvb->Build, Qt::LeftButton);
+    QCOMPARE(Items(*orvb->OutList), QStringList{"No Solution found!"});  // three words need two misses
   }
 
   // --- files ---

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <deque>
@@ -14,12 +15,17 @@
 #include "ui/application.h"
 #include "ui/filedialog.h"
 
-#define ORVELLA_TEST_MAIN(TestClass)                        \
-  int main(int argc, char** argv) {                         \
-    orvella::Application application(argc, argv);          \
-    QCoreApplication::setAttribute(Qt::AA_Use96Dpi, true); \
-    TestClass test;                                        \
-    return QTest::qExec(&test, argc, argv);                \
+// Each test program keeps its settings and data in a folder of its own, so
+// that tests running side by side never see each other's choices.
+#define ORVELLA_TEST_MAIN(TestClass)                                                 \
+  int main(int argc, char** argv) {                                                  \
+    QTemporaryDir home;                                                              \
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());    \
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());        \
+    orvella::Application application(argc, argv);                                    \
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi, true);                           \
+    TestClass test;                                                                  \
+    return QTest::qExec(&test, argc, argv);                                          \
   }
 
 namespace orvella::test {

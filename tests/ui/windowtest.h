@@ -44,4 +44,23 @@ inline void Choose(QMenu* menu, QAction* item) {
   QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
 }
 
+// Opens the submenu of a menu by its access key and chooses the item with
+// the mouse.
+inline void ChooseIn(QMenu* menu, QMenu* submenu, QAction* item) {
+  QMenuBar* bar = orvb->MainMenu1;
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+  QVERIFY(QTest::qWaitForWindowExposed(menu));
+  const QString title = submenu->title();
+  QTest::keyClick(menu, title.at(title.indexOf(u'&') + 1).toLatin1());
+  QVERIFY(QTest::qWaitForWindowExposed(submenu));
+  QTest::mouseClick(submenu, Qt::LeftButton, {}, submenu->actionGeometry(item).center());
+}
+
+// The item of an exclusive submenu whose caption is `caption`.
+inline QAction* Item(QMenu* submenu, const QString& caption) {
+  for (QAction* a : submenu->actions())
+    if (a->text() == caption) return a;
+  return nullptr;
+}
+
 }  // namespace orvella::test

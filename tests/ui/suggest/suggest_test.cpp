@@ -139,14 +139,18 @@ class SuggestTest : public QObject {
     QCOMPARE(Contents(file), QByteArray("No Solution found!\r\n"));
   }
 
+  // The reasons give way to the new tree's figures, or to nothing.
   void statusLineClears_data() {
     QTest::addColumn<QString>("how");
-    QTest::newRow("Build that finds a tree") << "tree";
-    QTest::newRow("Build of an empty list") << "empty";
-    QTest::newRow("Clear Words") << "clear";
+    QTest::addColumn<QString>("status");
+    QTest::newRow("Build that finds a tree")
+        << "tree" << QStringLiteral("2 words · up to 1 question, 1.0 on average · up to 1 miss, 0.5 on average");
+    QTest::newRow("Build of an empty list") << "empty" << QString();
+    QTest::newRow("Clear Words") << "clear" << QString();
   }
   void statusLineClears() {
     QFETCH(QString, how);
+    QFETCH(QString, status);
     for (auto w : {"CAT", "NO", "ON"}) Type(w);
     QTest::mouseClick(orvb->Build, Qt::LeftButton);
     QVERIFY(orvb->StatusLine->text().contains(kNoOn));
@@ -162,8 +166,8 @@ class SuggestTest : public QObject {
       QCOMPARE(orvb->OutList->Count() > 0, how == "tree");
       QVERIFY(Items(*orvb->OutList) != kNoSolution);
     }
-    QCOMPARE(orvb->StatusLine->text(), QString());
-    QCOMPARE(orvb->StatusLine->toolTip(), QString());
+    QCOMPARE(orvb->StatusLine->text(), status);
+    QCOMPARE(orvb->StatusLine->toolTip(), status);
   }
 
   // --- Words, Suggest… ---
@@ -201,7 +205,7 @@ class SuggestTest : public QObject {
 
     QCOMPARE(Items(*orvb->wordList), (QStringList{"CAT", "DOG", "EMU", "NO"}));
     QVERIFY(orvb->OutList->Count() > 1);  // a tree, not the one line
-    QCOMPARE(orvb->StatusLine->text(), QString());
+    QVERIFY(orvb->StatusLine->text().startsWith(QStringLiteral("4 words · up to")));
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
   }
 
@@ -321,15 +325,18 @@ class SuggestTest : public QObject {
 
   void listWithATreeOffersOnlyClose_data() {
     QTest::addColumn<QStringList>("words");
-    QTest::newRow("tree") << QStringList{"CAT", "COW", "DOG"};
-    QTest::newRow("no words") << QStringList{};
+    QTest::addColumn<QString>("status");
+    QTest::newRow("tree") << QStringList{"CAT", "COW", "DOG"}
+                          << QStringLiteral("3 words · up to 2 questions, 1.7 on average · up to 1 miss, 0.7 on average");
+    QTest::newRow("no words") << QStringList{} << QString();
   }
   void listWithATreeOffersOnlyClose() {
     QFETCH(QStringList, words);
+    QFETCH(QString, status);
     for (const auto& w : words) Type(w);
     QTest::mouseClick(orvb->Build, Qt::LeftButton);
     const QStringList result = Items(*orvb->OutList);
-    QCOMPARE(orvb->StatusLine->text(), QString());
+    QCOMPARE(orvb->StatusLine->text(), status);
     Answer([](TfrmSuggest& d) {
       QVERIFY(!d.DropList);
       QTest::mouseClick(d.Close, Qt::LeftButton);
@@ -341,7 +348,7 @@ class SuggestTest : public QObject {
     QCOMPARE(shown.front().buttons, QStringList{"Close"});
     QCOMPARE(Items(*orvb->wordList), words);
     QCOMPARE(Items(*orvb->OutList), result);
-    QCOMPARE(orvb->StatusLine->text(), QString());
+    QCOMPARE(orvb->StatusLine->text(), status);
   }
 
  private:
