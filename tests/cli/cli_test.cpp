@@ -175,6 +175,18 @@ TEST_F(CliTest, EndlessInputEndsAtItsFirstNul) {
   EXPECT_EQ(run.out, "");
 }
 
+// A full disk under standard output is a failure, not a silent loss.
+TEST_F(CliTest, FullStandardOutputFails) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  for (const char* args : {"", "--json"}) {
+    const std::string command =
+        "printf 'CAT\\nCOW\\nDOG\\n' | " + Quote(ORVELLA_TREE) + " " + args + " >/dev/full 2>/dev/null";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw)) << args;
+    EXPECT_EQ(WEXITSTATUS(raw), 1) << args;
+  }
+}
+
 TEST_F(CliTest, HelpAndVersion) {
   const Outcome help = Tree({"--help"}, "");
   EXPECT_EQ(help.status, 0);
