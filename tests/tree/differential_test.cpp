@@ -71,6 +71,25 @@ LineList TreeWords(std::size_t n, Rng& rng) {
   return words;
 }
 
+// Words over the first k letters that each lack at most two of them have a
+// tree by their make, whatever this search says: up to n of them, in a
+// random order, each spelled in a random order and case.
+LineList LackingTwo(std::size_t n, Rng& rng) {
+  const int k = 11 + static_cast<int>(rng.Below(3));
+  LineList all = wordgen::LackingAtMost(k, 2);
+  LineList words;
+  while (words.size() < n && !all.empty()) {
+    const std::size_t pick = rng.Below(all.size());
+    std::string w = all[pick];
+    all.erase(all.begin() + static_cast<std::ptrdiff_t>(pick));
+    for (auto& c : w)
+      if (rng.Below(2)) c = static_cast<char>(c | 0x20);
+    Shuffle(w, rng);
+    words.push_back(w);
+  }
+  return words;
+}
+
 std::string Show(const LineList& words) {
   std::string s;
   for (const auto& w : words) s += "[" + w + "] ";
@@ -116,7 +135,7 @@ TEST(DifferentialTest, LongerListsWithTrees) {
   for (std::uint64_t seed = base; seed < base + cases; ++seed) {
     Rng rng(seed);
     const std::size_t n = seed % 3 == 0 ? 65 + rng.Below(40) : 15 + rng.Below(26);
-    const LineList words = TreeWords(n, rng);
+    const LineList words = seed % 2 ? TreeWords(n, rng) : LackingTwo(n, rng);
     ASSERT_EQ(BuildResultLines(words), reference::BuildResultLines(words))
         << "seed " << seed << " (rerun with ORVELLA_DIFF_SEED=" << seed << " ORVELLA_DIFF_CASES=1), words "
         << Show(words);
