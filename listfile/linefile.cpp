@@ -231,18 +231,13 @@ fs::path FollowLinks(fs::path name, const fs::path& fileName) {
 
 }  // namespace
 
-void Read(const fs::path& fileName, LineList& target) {
-  // A folder, device or pipe is no list, and opening a pipe would wait for a writer.
-  std::error_code ec;
-  if (!fs::is_regular_file(fileName, ec)) Fail(kCannotOpen, fileName);
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) Fail(kCannotOpen, fileName);
-  Read(in, Utf8(fileName), target);
-}
+namespace {
 
-void Read(std::istream& in, std::string_view name, LineList& target) {
+// `expected`: the input's size where it is known, else 0.
+void ReadLines(std::istream& in, std::string_view name, LineList& target, std::uintmax_t expected) {
   LineList lines;
   LineSplitter splitter(lines);
+  splitter.Expect(static_cast<std::size_t>(expected));
   const auto chunk = std::make_unique<char[]>(kChunk);
   do {
     in.read(chunk.get(), static_cast<std::streamsize>(kChunk));
@@ -251,6 +246,20 @@ void Read(std::istream& in, std::string_view name, LineList& target) {
   splitter.Finish();
   target = std::move(lines);
 }
+
+}  // namespace
+
+void Read(const fs::path& fileName, LineList& target) {
+  // A folder, device or pipe is no list, and opening a pipe would wait for a writer.
+  std::error_code ec;
+  if (!fs::is_regular_file(fileName, ec)) Fail(kCannotOpen, fileName);
+  const std::uintmax_t size = fs::file_size(fileName, ec);
+  std::ifstream in(fileName, std::ios::binary);
+  if (!in) Fail(kCannotOpen, fileName);
+  ReadLines(in, Utf8(fileName), target, ec ? 0 : size);
+}
+
+void Read(std::istream& in, std::string_view name, LineList& target) { ReadLines(in, name, target, 0); }
 
 void Write(const fs::path& fileName, const LineList& source) { detail::Write(fileName, source, nullptr); }
 
