@@ -5,7 +5,7 @@
 #include <functional>
 #include <streambuf>
 
-#include "listfile/linelist.h"
+#include "listfile/linefile.h"
 
 namespace orvella::detail {
 
@@ -18,8 +18,8 @@ using WriteFilter = std::function<std::streambuf&(std::streambuf& file)>;
 using SyncHook = std::function<bool(std::FILE* file)>;
 
 // Null hooks take the plain file and the system's sync.
-void Write(const std::filesystem::path& fileName, const LineList& source, const WriteFilter& filter,
-           const SyncHook& sync = nullptr);
+void Write(const std::filesystem::path& fileName, const LineList& source, Encoding encoding,
+           const WriteFilter& filter, const SyncHook& sync = nullptr);
 
 // The name a new file of `target` briefly has while it replaces the old one
 // (where files can be written before they have a name).
