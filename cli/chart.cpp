@@ -1,48 +1,89 @@
 #include "cli/chart.h"
 
 #include <CLI/CLI.hpp>
-#include <QGuiApplication>
 
-#include <cstdio>
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <stdexcept>
 #include <vector>
 
-#include "chart/export.h"
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#endif
 
 namespace orvella::cli {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::array<const char*, 4> kPages = {"A4", "Letter", "A5", "A6"};
+
+std::string Lower(std::string text) {
+  for (auto& c : text) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return text;
+}
+
+// Where the program file is: the module lies beside it in the build, and
+// in the library folder once installed.
+fs::path ProgramFolder() {
+#ifdef _WIN32
+  wchar_t name[MAX_PATH];
+  const DWORD length = GetModuleFileNameW(nullptr, name, MAX_PATH);
+  return fs::path(std::wstring(name, length)).parent_path();
+#else
+  std::error_code ec;
+  return fs::read_symlink("/proc/self/exe", ec).parent_path();
+#endif
+}
+
+// The chart is drawn by Qt, which takes longer to load than a whole tree
+// takes to build; so it lives in a module of its own, loaded only for --chart.
+WriteChartFunction* LoadModule() {
+  const fs::path folder = ProgramFolder();
+  std::string why;
+  for (const fs::path& file : {folder / ORVELLA_CHART_MODULE, folder / ORVELLA_CHART_MODULE_INSTALLED}) {
+#ifdef _WIN32
+    if (HMODULE module = LoadLibraryW(file.c_str()))
+      if (auto* f = reinterpret_cast<WriteChartFunction*>(GetProcAddress(module, kWriteChartSymbol))) return f;
+    why = "error " + std::to_string(GetLastError());
+#else
+    if (void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL))
+      if (auto* f = reinterpret_cast<WriteChartFunction*>(dlsym(module, kWriteChartSymbol))) return f;
+    why = dlerror();
+#endif
+  }
+  throw std::runtime_error("cannot load the module that draws charts: " + why);
+}
+
+}  // namespace
 
 void AddChartOptions(CLI::App& app, ChartRequest& request) {
   auto* chart = app.add_option("--chart", request.file,
                                "Instead of printing the tree, write it as a flowchart: a PDF in pages, or one\n"
                                "SVG or PNG picture, by FILE's extension");
   chart->type_name("FILE");
-  std::vector<std::string> sizes;
-  for (const auto& s : chart::PageSizes()) sizes.push_back(s.name.toStdString());
   app.add_option("--page", request.page, "The PDF's page size: A4 (default), Letter, A5 or A6")
-      ->check(CLI::IsMember(sizes, CLI::ignore_case))
+      ->check(CLI::IsMember(std::vector<std::string>(kPages.begin(), kPages.end()), CLI::ignore_case))
       ->needs(chart);
   app.add_flag("--landscape", request.landscape, "The PDF's pages in landscape")->needs(chart);
   if (CLI::Option* suggest = app.get_option_no_throw("--suggest")) suggest->excludes(chart);
 }
 
 void CheckChart(const ChartRequest& request) {
-  if (!request.file.empty()) chart::RequireType(QString::fromLocal8Bit(request.file));
+  if (request.file.empty()) return;
+  const std::string extension = Lower(fs::path(request.file).extension().string());
+  if (extension != ".pdf" && extension != ".svg" && extension != ".png")
+    throw std::runtime_error("Cannot tell the chart's type from the name " + request.file +
+                             ": it must end in .pdf, .svg or .png");
 }
 
 void WriteChart(const ChartRequest& request, const LineList& words, const Solution& solution) {
-  // Fonts need a GUI application; the offscreen platform needs no display.
-  // Qt's notes on its platform are no concern of the command's user.
-  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
-  });
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  int argc = 1;
-  char name[] = "orvella-tree";
-  char* argv[] = {name, nullptr};
-  const QGuiApplication application(argc, argv);
-  const auto size = chart::PageSizeNamed(QString::fromStdString(request.page));
-  chart::Export(QString::fromLocal8Bit(request.file), words, solution,
-                chart::PageOf(size.value_or(QPageSize::A4),
-                              request.landscape ? QPageLayout::Landscape : QPageLayout::Portrait));
+  std::string error;
+  if (!LoadModule()(request, words, solution, error)) throw std::runtime_error(error);
 }
 
 }  // namespace orvella::cli

@@ -29,4 +29,10 @@ void CheckChart(const ChartRequest& request);
 // Writes the chart of the words' solution, drawn without a display.
 void WriteChart(const ChartRequest& request, const LineList& words, const Solution& solution);
 
+// What the chart module exports: writes the chart, or returns false with the
+// message in `error`.
+using WriteChartFunction = bool(const ChartRequest& request, const LineList& words, const Solution& solution,
+                                std::string& error);
+inline constexpr const char* kWriteChartSymbol = "orvella_write_chart";
+
 }  // namespace orvella::cli

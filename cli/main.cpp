@@ -74,13 +74,6 @@ Encoding ReadWords(const std::string& name, std::optional<Encoding> forced, Line
   return orvella::Read(name, words, forced);
 }
 
-// The lines of a result, each ended by LF, in one block of text.
-std::string Text(const LineList& lines) {
-  std::string text;
-  for (const auto& l : lines) (text += l) += '\n';
-  return text;
-}
-
 // Flushes standard output: false when it did not take everything (a full
 // disk, a closed pipe).
 bool Flushed() { return std::fflush(stdout) == 0 && !std::ferror(stdout); }
@@ -97,6 +90,19 @@ void Print(const std::string& text) {
   if (!Flushed()) throw std::runtime_error(OutputError());
 }
 
+// A line of Windows-1252 bytes on standard output, ended by LF, in the list's
+// encoding. Lines go out one by one, so that output never holds a second copy
+// of a large tree; a failed write shows when standard output is flushed.
+void PrintLine(std::string_view line, Encoding encoding) {
+  if (encoding == Encoding::Windows1252) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+  } else {
+    const std::string text = orvella::Encoded(line, encoding);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+  }
+  std::fputc('\n', stdout);
+}
+
 // A sentence of the core (Windows-1252) on standard error.
 void Tell(const std::string& cp1252) { std::cerr << ToTerminal(orvella::Cp1252ToUtf8(cp1252)) << '\n'; }
 
@@ -107,9 +113,8 @@ int Run(const orvella::cli::Options& options) {
   const int misses = options.solve.misses;
   if (options.suggest) {
     const orvella::Suggestion s = orvella::Suggest(words, misses);
-    std::string text;
-    for (auto i : s.drop) (text += words[i]) += '\n';
-    Print(orvella::Encoded(text, encoding));
+    for (auto i : s.drop) PrintLine(words[i], encoding);
+    if (!Flushed()) throw std::runtime_error(OutputError());
     for (const auto& reason : orvella::Reasons(words, s)) std::cerr << orvella::Encoded(reason, encoding) << '\n';
     return orvella::cli::kExitOk;
   }
@@ -126,13 +131,11 @@ int Run(const orvella::cli::Options& options) {
   } else if (chart) {
     // The chart is the answer: nothing on standard output.
   } else if (solution.tree) {
-    // A large tree goes out as it is walked, never held as lines.
-    std::string text;
-    orvella::ForEachLine(words, *solution.tree, [&](const std::string& line) { (text += line) += '\n'; });
-    Print(orvella::Encoded(text, encoding));
+    orvella::ForEachLine(words, *solution.tree, [&](const std::string& line) { PrintLine(line, encoding); });
   } else {
-    Print(orvella::Encoded(Text(orvella::ResultLines(words, solution)), encoding));
+    PrintLine(orvella::kNoSolution, encoding);
   }
+  if (!Flushed()) throw std::runtime_error(OutputError());  // before any file is written
   if (options.stats) {
     if (!solution.tree)
       Tell(orvella::Summary(words, orvella::Suggest(words, misses)));

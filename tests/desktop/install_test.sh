@@ -20,7 +20,8 @@ sizes=(16 22 24 32 48 64 128 256)
 # ---- The install tree ----
 cmake --install "$build" --prefix "$work/usr" >/dev/null
 cd "$work/usr"
-expected=(bin/orvella bin/orvella-tree share/applications/$id.desktop share/metainfo/$id.metainfo.xml
+libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
+expected=(bin/orvella bin/orvella-tree "$libdir/orvella/orvella-chart.so" share/applications/$id.desktop share/metainfo/$id.metainfo.xml
   share/icons/hicolor/scalable/apps/$id.svg share/man/man1/orvella.1 share/man/man1/orvella-tree.1)
 for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png"); done
 diff <(printf '%s\n' "${expected[@]}" | sort) <(find . -type f -printf '%P\n' | sort) ||
@@ -29,6 +30,9 @@ diff <(printf '%s\n' "${expected[@]}" | sort) <(find . -type f -printf '%P\n' | 
 for program in bin/orvella bin/orvella-tree; do [ -x "$program" ] || fail "$program is not executable"; done
 [ "$(bin/orvella-tree --version)" = "orvella-tree $shown" ] || fail "installed orvella-tree --version"
 [ "$(printf 'CAT\nCOW\nDOG\n' | bin/orvella-tree | head -n1)" = "C" ] || fail "installed orvella-tree builds no tree"
+# The chart module is found where it was installed.
+printf 'CAT\nCOW\nDOG\n' | bin/orvella-tree --chart "$work/card.svg" && grep -q '>COW</text>' "$work/card.svg" ||
+  fail "installed orvella-tree draws no chart"
 
 desktop-file-validate share/applications/$id.desktop || fail "desktop-file-validate"
 grep -qx 'Exec=orvella %f' share/applications/$id.desktop || fail "Exec opens no file"
