@@ -6,6 +6,13 @@ namespace orvella {
 
 bool LineSplitter::Add(std::string_view piece) {
   if (ended_) return false;
+  if (lines_.capacity() == 0 && expected_ > piece.size() && !piece.empty()) {
+    // The first piece tells how long the lines are: room for all of them at
+    // once saves copying the list each time it would have grown.
+    std::size_t ends = static_cast<std::size_t>(std::count(piece.begin(), piece.end(), '\n'));
+    if (ends == 0) ends = static_cast<std::size_t>(std::count(piece.begin(), piece.end(), '\r'));
+    lines_.reserve(std::min(expected_ / 2, ends * (expected_ / piece.size()) + ends));
+  }
   expected_ -= std::min(expected_, piece.size());
   if (afterCr_ && !piece.empty()) {
     afterCr_ = false;

@@ -97,10 +97,32 @@ LetterTree FirstTree(const LineList& words, const std::vector<Signature>& sigs, 
   return tree;
 }
 
+
+// How many letters some but not all of the words hold, found without keeping
+// the words' signatures.
+int SplittingLetters(const LineList& words) {
+  Signature some, all;
+  bool first = true;
+  for (const auto& w : words) {
+    const Signature s(w);
+    some |= s;
+    if (first)
+      all = s;
+    else
+      all &= s;
+    first = false;
+  }
+  int splitting = 0;
+  some.ForEach([&](unsigned char l) { splitting += !all.Has(l); });
+  return splitting;
+}
+
 }  // namespace
 
 Solution Solve(const LineList& words, const SolveOptions& options) {
   Solution solution;
+  // Long lists mostly fail on the count of their splitting letters alone.
+  if (BeyondCapacity(words.size(), SplittingLetters(words), options.misses)) return solution;
   const auto sigs = SignaturesOf(words);
   Work work(Work::kUnlimited, options.stop);  // the First tree is exact: only a stop ends it early
   if (!Solvable(sigs, options.misses, &work)) return solution;

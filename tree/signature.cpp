@@ -140,6 +140,10 @@ class Universe {
 
 }  // namespace
 
+bool BeyondCapacity(std::size_t words, int splitting, int allowance) {
+  return words > 1 && allowance >= 0 && words > Capacity(splitting, allowance);
+}
+
 bool SolvableDistinct(std::span<const Signature> set, int allowance, Work* work) {
   if (set.size() <= 1) return true;
   if (allowance <= 0) return false;

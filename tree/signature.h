@@ -20,6 +20,10 @@ class Signature {
 
   bool Has(unsigned char letter) const { return (bits_[letter >> 6] >> (letter & 63)) & 1U; }
   void Add(unsigned char letter) { bits_[letter >> 6] |= std::uint64_t{1} << (letter & 63); }
+  Signature& operator&=(const Signature& other) {
+    for (int w = 0; w < 4; ++w) bits_[w] &= other.bits_[w];
+    return *this;
+  }
   Signature& operator|=(const Signature& other) {
     for (int w = 0; w < 4; ++w) bits_[w] |= other.bits_[w];
     return *this;
@@ -38,6 +42,11 @@ class Signature {
  private:
   std::array<std::uint64_t, 4> bits_{};
 };
+
+// Whether `words` words whose letters split them `splitting` ways (letters
+// some but not all of them hold) are too many for any tree with `allowance`
+// no answers: each word is told by the letters it answers no to.
+bool BeyondCapacity(std::size_t words, int splitting, int allowance);
 
 // Whether a set of words, given by their signatures, has a letter tree in
 // which no path meets more than `allowance` no answers. Order does not matter.
