@@ -8,6 +8,7 @@
 #include "rank.h"
 #include "signature.h"
 #include "tree/optimize.h"
+#include "tree/work.h"
 
 namespace orvella {
 namespace {
@@ -26,8 +27,8 @@ std::vector<Signature> SignaturesOf(const LineList& words) {
 // only as deep as the allowance.
 class Writer {
  public:
-  Writer(const LineList& words, const std::vector<Signature>& sigs, LetterTree& tree)
-      : words_(words), sigs_(sigs), tree_(tree) {}
+  Writer(const LineList& words, const std::vector<Signature>& sigs, LetterTree& tree, Work& work)
+      : words_(words), sigs_(sigs), tree_(tree), work_(work) {}
 
   std::int32_t Write(std::vector<std::uint32_t> set, int allowance) {
     LetterCounts counts{};
@@ -54,7 +55,8 @@ class Writer {
         noSigs.clear();
         for (auto i : set)
           if (!sigs_[i].Has(l)) noSigs.push_back(sigs_[i]);
-        if (SolvableDistinct(noSigs, allowance - 1)) {
+        work_.Spend(set.size());
+        if (SolvableDistinct(noSigs, allowance - 1, &work_)) {
           letter = l;
           break;
         }
@@ -83,14 +85,15 @@ class Writer {
   const LineList& words_;
   const std::vector<Signature>& sigs_;
   LetterTree& tree_;
+  Work& work_;
 };
 
-LetterTree FirstTree(const LineList& words, const std::vector<Signature>& sigs, int allowance) {
+LetterTree FirstTree(const LineList& words, const std::vector<Signature>& sigs, int allowance, Work& work) {
   std::vector<std::uint32_t> all(words.size());
   for (std::uint32_t i = 0; i < all.size(); ++i) all[i] = i;
   LetterTree tree;
   tree.nodes.reserve(2 * words.size());
-  tree.root = Writer(words, sigs, tree).Write(std::move(all), allowance);
+  tree.root = Writer(words, sigs, tree, work).Write(std::move(all), allowance);
   return tree;
 }
 
@@ -99,8 +102,9 @@ LetterTree FirstTree(const LineList& words, const std::vector<Signature>& sigs, 
 Solution Solve(const LineList& words, const SolveOptions& options) {
   Solution solution;
   const auto sigs = SignaturesOf(words);
-  if (!Solvable(sigs, options.misses)) return solution;
-  LetterTree first = FirstTree(words, sigs, options.misses);
+  Work work(Work::kUnlimited, options.stop);  // the First tree is exact: only a stop ends it early
+  if (!Solvable(sigs, options.misses, &work)) return solution;
+  LetterTree first = FirstTree(words, sigs, options.misses, work);
   if (options.goal == Goal::First || words.size() <= 2) {
     solution.tree = std::move(first);
     return solution;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,6 +30,8 @@ struct SolveOptions {
   int misses = 2;  // no answers allowed on any path
   Goal goal = Goal::First;
   std::uint64_t work = kGoalWork;
+  // Set by another thread to end the search: Solve then throws Cancelled (tree/work.h).
+  const std::atomic<bool>* stop = nullptr;
 };
 
 struct Solution {

@@ -44,7 +44,8 @@ std::uint64_t Capacity(int k, int allowance) {
 // holding it, so that splitting a subset is a few word-wide operations.
 class Universe {
  public:
-  explicit Universe(std::span<const Signature> sigs) : sigs_(sigs), blocks_((sigs.size() + 63) / 64) {
+  Universe(std::span<const Signature> sigs, Work* work)
+      : sigs_(sigs), blocks_((sigs.size() + 63) / 64), work_(work) {
     Signature present;
     for (const auto& s : sigs) present |= s;
     std::array<std::size_t, 256> slot{};
@@ -56,7 +57,11 @@ class Universe {
     for (std::size_t i = 0; i < sigs.size(); ++i)
       sigs[i].ForEach(
           [&](unsigned char l) { holders_[slot[l] * blocks_ + i / 64] |= std::uint64_t{1} << (i % 64); });
+    Spend(sigs.size() + holders_.size());
   }
+
+  // False once the work is exhausted.
+  bool Spend(std::uint64_t steps) const { return !work_ || work_->Spend(steps); }
 
   WordSet All() const { return WordSet::All(sigs_.size()); }
 
@@ -81,6 +86,7 @@ class Universe {
     std::uint64_t* no = noSet.Data();
     for (bool progress = true; progress;) {
       progress = false;
+      if (!Spend(letters_.size() * blocks_)) return false;
       for (std::size_t l = 0; l < letters_.size(); ++l) {
         std::size_t lacking = 0;
         for (std::size_t b = 0; b < blocks_; ++b) {
@@ -88,7 +94,10 @@ class Universe {
           lacking += static_cast<std::size_t>(std::popcount(no[b]));
         }
         if (lacking == 0 || lacking == m || lacking > noCapacity) continue;
-        if (allowance > 1 && !SolvableNoSet(noSet, lacking, allowance - 1)) continue;
+        if (allowance > 1 && !SolvableNoSet(noSet, lacking, allowance - 1)) {
+          if (work_ && work_->Exhausted()) return false;
+          continue;
+        }
         for (std::size_t b = 0; b < blocks_; ++b) alive[b] &= ~no[b];
         m -= lacking;
         if (m <= 1) return true;
@@ -119,32 +128,34 @@ class Universe {
     std::vector<Signature> part;
     part.reserve(count);
     no.ForEach([&](std::size_t id) { part.push_back(sigs_[id]); });
-    return SolvableDistinct(part, allowance);
+    return SolvableDistinct(part, allowance, work_);
   }
 
   std::span<const Signature> sigs_;
   std::size_t blocks_;
   std::vector<unsigned char> letters_;
   std::vector<std::uint64_t> holders_;  // letters_.size() rows of blocks_ words
+  Work* work_;
 };
 
 }  // namespace
 
-bool SolvableDistinct(std::span<const Signature> set, int allowance) {
+bool SolvableDistinct(std::span<const Signature> set, int allowance, Work* work) {
   if (set.size() <= 1) return true;
   if (allowance <= 0) return false;
-  const Universe universe(set);
+  const Universe universe(set, work);
   return universe.Solvable(universe.All(), allowance);
 }
 
-bool Solvable(std::span<const Signature> set, int allowance) {
+bool Solvable(std::span<const Signature> set, int allowance, Work* work) {
   if (set.size() <= 1) return true;
   if (allowance <= 0) return false;
-  const Universe universe(set);
+  const Universe universe(set, work);
   const WordSet all = universe.All();
   // Long lists mostly fail on the capacity alone: check it before sorting.
   if (set.size() > Capacity(universe.Splitting(all, set.size()), allowance)) return false;
 
+  if (!universe.Spend(set.size())) return false;
   std::vector<Signature> sorted(set.begin(), set.end());
   std::sort(sorted.begin(), sorted.end());
   if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) return false;

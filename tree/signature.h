@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+#include "tree/work.h"
+
 namespace orvella {
 
 // The set of distinct upper-case-folded letters of a word. Whether a word
@@ -39,9 +41,11 @@ class Signature {
 
 // Whether a set of words, given by their signatures, has a letter tree in
 // which no path meets more than `allowance` no answers. Order does not matter.
-bool Solvable(std::span<const Signature> set, int allowance);
+// The steps go to `work`, if given; once it is exhausted the answer is false
+// and means nothing.
+bool Solvable(std::span<const Signature> set, int allowance, Work* work = nullptr);
 
 // The same for a set known to hold no two equal signatures.
-bool SolvableDistinct(std::span<const Signature> set, int allowance);
+bool SolvableDistinct(std::span<const Signature> set, int allowance, Work* work = nullptr);
 
 }  // namespace orvella

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "signature.h"
+#include "tree/work.h"
 #include "wordset.h"
 
 namespace orvella {
@@ -27,23 +28,6 @@ std::vector<std::vector<std::size_t>> LetterClasses(const std::vector<Signature>
   return classes;
 }
 
-// Work allowed to the searches, shared by them, so that a result never
-// depends on the machine's speed.
-class Budget {
- public:
-  explicit Budget(std::uint64_t work) : left_(work) {}
-  bool Spend(std::uint64_t work) {
-    if (work > left_) exhausted_ = true;
-    left_ -= exhausted_ ? left_ : work;
-    return !exhausted_;
-  }
-  bool Exhausted() const { return exhausted_; }
-
- private:
-  std::uint64_t left_;
-  bool exhausted_ = false;
-};
-
 // The largest subset with a tree. In a tree, the yes answers lead from the top
 // to a last word; every letter asked on that way peels off, as its no-branch,
 // the words still in play that lack it, and that branch needs a tree with one
@@ -55,7 +39,7 @@ class Budget {
 // by most words (`width`) is far quicker and usually as good.
 class Search {
  public:
-  Search(const std::vector<Signature>& sigs, std::size_t width, Budget& budget)
+  Search(const std::vector<Signature>& sigs, std::size_t width, Work& budget)
       : sigs_(sigs), width_(width), budget_(budget), size_(sigs.size(), 1) {
     for (std::size_t id = 0; id < sigs.size(); ++id)
       sigs[id].ForEach([&](unsigned char letter) {
@@ -120,12 +104,12 @@ class Search {
       scratch_.push_back(sigs_[id]);
       work += size_[id];
     });
-    return budget_.Spend(work) && Solvable(scratch_, allowance);
+    return budget_.Spend(work) && Solvable(scratch_, allowance, &budget_);
   }
 
   const std::vector<Signature>& sigs_;
   const std::size_t width_;
-  Budget& budget_;
+  Work& budget_;
   std::array<WordSet, 256> holders_;    // the words holding each letter
   std::vector<unsigned char> letters_;  // the letters some word holds
   std::vector<std::uint64_t> size_;     // 1 + the letters of each word
@@ -133,16 +117,18 @@ class Search {
   std::vector<Signature> scratch_;
 };
 
-// Each word in list order, kept while the kept words still have a tree.
-WordSet KeepInOrder(const std::vector<Signature>& sigs, int allowance) {
+// Each word in list order, kept while the kept words still have a tree;
+// once the work is exhausted, no further word.
+WordSet KeepInOrder(const std::vector<Signature>& sigs, int allowance, Work& work) {
   WordSet kept(sigs.size());
   std::vector<Signature> keptSigs;
   for (std::size_t id = 0; id < sigs.size(); ++id) {
     keptSigs.push_back(sigs[id]);
-    if (Solvable(keptSigs, allowance))
+    if (Solvable(keptSigs, allowance, &work))
       kept.Add(id);
     else
       keptSigs.pop_back();
+    if (work.Exhausted()) break;
   }
   return kept;
 }
@@ -156,11 +142,12 @@ std::vector<std::vector<std::size_t>> SameLetterGroups(const LineList& words) {
   return groups;
 }
 
-Suggestion Suggest(const LineList& words, int allowance, std::uint64_t work) {
+Suggestion Suggest(const LineList& words, int allowance, std::uint64_t work, const std::atomic<bool>* stop) {
   Suggestion s;
   s.allowance = allowance;
   const std::vector<Signature> sigs(words.begin(), words.end());
-  if (Solvable(sigs, allowance)) return s;
+  Work exact(Work::kUnlimited, stop);  // whether a list has a tree is always answered
+  if (Solvable(sigs, allowance, &exact)) return s;
 
   // Only the first word of each class can stay; the search works on those.
   const auto classes = LetterClasses(sigs);
@@ -174,20 +161,21 @@ Suggestion Suggest(const LineList& words, int allowance, std::uint64_t work) {
 
   WordSet kept(first.size());
   for (std::size_t id = 0; id < first.size(); ++id) kept.Add(id);
-  s.tooMany = !Solvable(firstSigs, allowance);
+  s.tooMany = !Solvable(firstSigs, allowance, &exact);
   if (s.tooMany) {
     const WordSet all = kept;
-    kept = KeepInOrder(firstSigs, allowance);
+    Work inOrder(kKeepInOrderWork, stop);
+    kept = KeepInOrder(firstSigs, allowance, inOrder);
     // A quick narrow search first, so that a list too hard for the full one
     // still gets more than the pass in list order.
-    Budget budget(work);
+    Work budget(work, stop);
     constexpr std::size_t kNarrow = 3, kEveryLetter = 255;
     for (std::size_t width : {kNarrow, kEveryLetter}) {
       WordSet best = Search(firstSigs, width, budget).Best(all, allowance);
       if (budget.Exhausted()) break;
       if (Better(best, kept)) kept = std::move(best);
     }
-    s.fewest = !budget.Exhausted();
+    s.fewest = !budget.Exhausted() && !inOrder.Exhausted();
   }
 
   std::vector<bool> keep(words.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -29,11 +30,18 @@ struct Suggestion {
 // result never depends on the machine's speed.
 inline constexpr std::uint64_t kSuggestWork = 5'000'000;
 
+// How much work the pass in list order may do before it keeps no further
+// word: thousands of dictionary words, a few hundred long random ones.
+inline constexpr std::uint64_t kKeepInOrderWork = 100'000'000;
+
 // The fewest words whose removal leaves a list with a letter tree of at most
 // `allowance` no answers; among equally small drops, the one that keeps the
 // earliest words. Should the work run out first (lists of very long, alike
 // words), the best drop found so far, never more than keeping each word in
-// list order while the list keeps a tree; `fewest` is then false.
-Suggestion Suggest(const LineList& words, int allowance = 2, std::uint64_t work = kSuggestWork);
+// list order while the list keeps a tree (up to where kKeepInOrderWork ran
+// out); `fewest` is then false. Throws Cancelled (tree/work.h) once `stop` is
+// set.
+Suggestion Suggest(const LineList& words, int allowance = 2, std::uint64_t work = kSuggestWork,
+                   const std::atomic<bool>* stop = nullptr);
 
 }  // namespace orvella

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "tests/support/wordgen.h"
 #include "tree/search.h"
+#include "tree/work.h"
 
 namespace orvella {
 namespace {
@@ -283,6 +285,77 @@ TEST(SuggestTest, OutOfWorkFallsBackToTheListOrderPass) {
     improved += some.drop.size() < none.drop.size();
   }
   EXPECT_GT(improved, 0);
+}
+
+// More words than a sort does by insertion, with many alike: every group
+// keeps its word that comes first in the list.
+TEST(SuggestTest, ManyGroupsKeepTheirEarliestWord) {
+  // Group g: the letters A-F without the g-th (the last group: all six),
+  // spelled another way in every round; the rounds interleave the groups.
+  const std::string letters = "ABCDEF";
+  LineList words;
+  Groups groups(letters.size() + 1);
+  for (std::size_t round = 0; round < 4; ++round)
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+      std::string w = letters;
+      if (g < letters.size()) w.erase(g, 1);
+      std::rotate(w.begin(), w.begin() + static_cast<std::ptrdiff_t>(round % w.size()), w.end());
+      if (round % 2) std::transform(w.begin(), w.end(), w.begin(), [](char c) { return c | 0x20; });
+      groups[g].push_back(words.size());
+      words.push_back(w);
+    }
+  Indices drop;
+  for (const auto& g : groups) drop.insert(drop.end(), g.begin() + 1, g.end());
+  std::sort(drop.begin(), drop.end());
+  const Suggestion s = Suggest(words);
+  EXPECT_EQ(s.sameLetters, groups);
+  EXPECT_EQ(s.drop, drop);
+}
+
+// Phrases of three dictionary-like words: too many alike for the default work
+// to prove the fewest drop, yet a hundred times as much does.
+LineList Phrases(std::size_t n, std::uint64_t seed) {
+  wordgen::Rng rng(seed);
+  LineList phrases;
+  while (phrases.size() < n) {
+    std::string p = wordgen::DictionaryWord(rng);
+    for (int i = 0; i < 2; ++i) (p += ' ') += wordgen::DictionaryWord(rng);
+    phrases.push_back(p);
+  }
+  return phrases;
+}
+
+TEST(SuggestTest, DefaultWorkRunsOutOnAHardList) {
+  const LineList words = Phrases(60, 2);
+  const Suggestion bounded = Suggest(words);
+  EXPECT_FALSE(bounded.fewest);
+  EXPECT_TRUE(HasTree(Without(words, bounded.drop)));
+  const Suggestion exact = Suggest(words, 2, 100 * kSuggestWork);
+  EXPECT_TRUE(exact.fewest);
+  EXPECT_LE(exact.drop.size(), bounded.drop.size());
+}
+
+// Long words of random bytes hold most letters each: the pass in list order
+// and the search both run out of work, and the drop still leaves a tree.
+TEST(SuggestTest, LongRandomWordsEndWithATree) {
+  wordgen::Rng rng(20261216);
+  LineList words(1500);
+  for (auto& w : words)
+    for (int i = 0; i < 250; ++i) w += static_cast<char>(1 + rng.Below(255));
+  const Suggestion s = Suggest(words);
+  EXPECT_TRUE(s.tooMany);
+  EXPECT_FALSE(s.fewest);
+  EXPECT_TRUE(HasTree(Without(words, s.drop)));
+}
+
+TEST(SuggestTest, StopFlagCancels) {
+  const LineList words = Phrases(60, 2);
+  std::atomic<bool> stop{true};
+  EXPECT_THROW(Suggest(words, 2, kSuggestWork, &stop), Cancelled);
+  EXPECT_THROW(Solve(words, {.stop = &stop}), Cancelled);
+  stop = false;
+  EXPECT_EQ(Suggest(words, 2, kSuggestWork, &stop).drop, Suggest(words).drop);
+  EXPECT_EQ(ResultLines(words, Solve(words, {.stop = &stop})), BuildResultLines(words));
 }
 
 }  // namespace
