@@ -12,6 +12,8 @@
 #include <QSettings>
 #include <QStatusBar>
 
+#include <memory>
+
 #include "listfile/linefile.h"
 #include "tree/search.h"
 #include "tree/suggest.h"
@@ -23,6 +25,7 @@
 #include "ui/filedialog.h"
 #include "ui/form.h"
 #include "ui/listbox.h"
+#include "ui/longwork.h"
 #include "ui/readme/readme.h"
 #include "ui/suggest/suggest.h"
 
@@ -95,6 +98,8 @@ Torvb::Torvb() {
   StatusLine->setObjectName(QStringLiteral("StatusLine"));
   StatusLine->setTextFormat(Qt::PlainText);  // words are not markup
   StatusBar1->addWidget(StatusLine, 1);
+  Searches = new LongWork(StatusBar1);
+  connect(Searches, &LongWork::BusyChanged, this, &Torvb::SetBusy);
 
   CreateMenu();
   edWord->setFocus();
@@ -227,20 +232,40 @@ void Torvb::SaveClick() {
   if (SaveDialog1->Execute()) Write(ToPath(SaveDialog1->FileName()), wordList->Lines());
 }
 
+// The search runs on the words and settings as they are now; the commands
+// that would change them wait until it ends (SetBusy).
 void Torvb::BuildClick() {
-  const WaitCursor wait;
-  OutList->Clear();  // stays empty when the search fails with an error
+  OutList->Clear();  // stays empty when the search fails with an error or is cancelled
   ShowStatus({});
-  const BuiltTree built = CurrentTree();
-  const auto& tree = built.solution.tree;
-  std::string status;
-  if (!tree)
-    status = Summary(built.words, Suggest(built.words, built.options.misses));
-  else if (!tree->Empty())
-    status = StatsLine(StatsOf(*tree), built.solution.optimal);
-  OutList->Assign(ResultLines(built.words, built.solution));
-  ShowStatus(FromCodePage(status));
-  emit Built(built);
+  auto built = std::make_shared<BuiltTree>(BuiltTree{wordList->Lines(), Settings(), {}});
+  auto status = std::make_shared<std::string>();
+  Searches->Run(
+      QStringLiteral("Building…"),
+      [built, status](const std::atomic<bool>& stop) {
+        SolveOptions options = built->options;
+        options.stop = &stop;
+        built->solution = Solve(built->words, options);
+        const auto& tree = built->solution.tree;
+        if (!tree)
+          *status = Summary(built->words, Suggest(built->words, options.misses, kSuggestWork, &stop));
+        else if (!tree->Empty())
+          *status = StatsLine(StatsOf(*tree), built->solution.optimal);
+      },
+      [this, built, status] {
+        OutList->Assign(ResultLines(built->words, built->solution));
+        ShowStatus(FromCodePage(*status));
+        emit Built(*built);
+      },
+      [this] { ShowStatus(QStringLiteral("Build cancelled.")); });
+}
+
+// While a search runs in the background, the word list, the settings and the
+// result stay as they are.
+void Torvb::SetBusy(bool busy) {
+  for (QWidget* w : std::initializer_list<QWidget*>{Add, Button1, Delete, Load, Build, SaveResult, Button3})
+    w->setEnabled(!busy);
+  for (QAction* a : {Open1, Add1, Delete1, Save2, Suggest1, Misses1->menuAction(), Goal1->menuAction()})
+    a->setEnabled(!busy);
 }
 
 SolveOptions Torvb::Settings() const {
@@ -265,11 +290,21 @@ void Torvb::SettingChosen() {
 }
 
 void Torvb::Suggest1Click() {
-  const LineList words = wordList->Lines();
-  const Suggestion suggestion = [&] {
-    const WaitCursor wait;
-    return Suggest(words, Settings().misses);
-  }();
+  auto words = std::make_shared<const LineList>(wordList->Lines());
+  auto suggestion = std::make_shared<Suggestion>();
+  const int misses = Settings().misses;
+  Searches->Run(
+      QStringLiteral("Suggesting…"),
+      [words, suggestion, misses](const std::atomic<bool>& stop) {
+        *suggestion = Suggest(*words, misses, kSuggestWork, &stop);
+      },
+      [this, words, suggestion] { Offer(*words, *suggestion); },
+      [this] { ShowStatus(QStringLiteral("Suggestion cancelled.")); });
+}
+
+// The suggestion's dialog; the words the user removes there leave the list,
+// which is built again.
+void Torvb::Offer(const LineList& words, const Suggestion& suggestion) {
   TfrmSuggest dialog(words, suggestion, this);
   if (!dialog.Execute()) return;
   // By index, since repeated words share a text; from the last, so the

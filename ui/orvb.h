@@ -20,6 +20,8 @@ namespace orvella {
 class Application;
 class FileDialog;
 class ListBox;
+class LongWork;
+struct Suggestion;
 
 // A word list and its tree, with the settings it was built with.
 struct BuiltTree {
@@ -80,6 +82,8 @@ class Torvb : public QMainWindow {
   // many words the suggestion drops.
   QStatusBar* StatusBar1;
   QLabel* StatusLine;
+  // Runs Build and Suggest, and shows them at work when they take long.
+  LongWork* Searches;
 
   // Commands.
   void AddClick();
@@ -116,6 +120,8 @@ class Torvb : public QMainWindow {
   void ShowStatus(const QString& text);
   QActionGroup* MakeChoices(QMenu* menu, const QStringList& captions, const QString& key, int initial);
   void SettingChosen();
+  void SetBusy(bool busy);
+  void Offer(const LineList& words, const Suggestion& suggestion);
   template <typename Sender, typename Signal>
   void Bind(Sender* sender, Signal signal, Command command);
 };
