@@ -1,12 +1,13 @@
 // orvella-tree: turns a word list into the lines of its letter tree.
-#include <CLI/CLI.hpp>
-
 #include <clocale>
 #include <cstdio>
 #include <exception>
 #include <iostream>
 #include <string>
 
+#include "cli/json.h"
+#include "cli/options.h"
+#include "listfile/cp1252.h"
 #include "listfile/linefile.h"
 #include "tree/search.h"
 #include "tree/suggest.h"
@@ -72,43 +73,62 @@ LineList ReadWords(const std::string& name) {
   return words;
 }
 
+// The lines of a result, each ended by LF, in one block of text.
+std::string Text(const LineList& lines) {
+  std::string text;
+  for (const auto& l : lines) (text += l) += '\n';
+  return text;
+}
+
+void Print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+
+// A sentence of the core (Windows-1252) on standard error.
+void Tell(const std::string& cp1252) { std::cerr << ToTerminal(orvella::Cp1252ToUtf8(cp1252)) << '\n'; }
+
+int Run(const orvella::cli::Options& options) {
+  const LineList words = ReadWords(options.wordFile);
+  const int misses = options.solve.misses;
+  if (options.suggest) {
+    const orvella::Suggestion s = orvella::Suggest(words, misses);
+    std::string text;
+    for (auto i : s.drop) (text += words[i]) += '\n';
+    Print(text);
+    for (const auto& reason : orvella::Reasons(words, s)) std::cerr << reason << '\n';
+    return orvella::cli::kExitOk;
+  }
+
+  const orvella::Solution solution = orvella::Solve(words, options.solve);
+  if (options.json) {
+    Print(orvella::cli::TreeJson(words, options.solve, solution) + '\n');
+  } else if (solution.tree) {
+    // A large tree goes out as it is walked, never held as lines.
+    std::string text;
+    orvella::ForEachLine(words, *solution.tree, [&](const std::string& line) { (text += line) += '\n'; });
+    Print(text);
+  } else {
+    Print(Text(orvella::ResultLines(words, solution)));
+  }
+  if (options.stats) {
+    if (!solution.tree)
+      Tell(orvella::Summary(words, orvella::Suggest(words, misses)));
+    else if (!solution.tree->Empty())
+      Tell(orvella::StatsLine(orvella::StatsOf(*solution.tree), solution.optimal));
+  }
+  if (!options.resultFile.empty()) orvella::Write(options.resultFile, orvella::ResultLines(words, solution));
+  return orvella::cli::kExitOk;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::setlocale(LC_CTYPE, "");
-  CLI::App app{"Builds the letter tree of a word list: which letter to ask about first and, after\n"
-               "each yes or no, which next, with at most two no answers on any path."};
-  app.set_version_flag("--version", "orvella-tree 1.0");
-  std::string wordFile = "-";
-  std::string resultFile;
-  app.add_option("WORDFILE", wordFile, "Word list, one word per line (default: standard input)");
-  auto* output = app.add_option("-o,--output", resultFile, "Also write the result file (lines ended by CR LF)");
-  bool suggest = false;
-  app.add_flag("--suggest", suggest,
-               "Instead of the tree, print as few words as it can find whose removal leaves a list that\n"
-               "has one (none when it has one already), one per line in list order, and on standard\n"
-               "error why the list has no tree")
-      ->excludes(output);
-  CLI11_PARSE(app, argc, argv);
-
+  orvella::cli::Options options;
+  if (const auto status = orvella::cli::Parse(argc, argv, options)) return *status;
   try {
-    const LineList words = ReadWords(wordFile);
-    if (suggest) {
-      const orvella::Suggestion s = orvella::Suggest(words);
-      std::string text;
-      for (auto i : s.drop) (text += words[i]) += '\n';
-      std::fwrite(text.data(), 1, text.size(), stdout);
-      for (const auto& reason : orvella::Reasons(words, s)) std::cerr << reason << '\n';
-    } else {
-      const LineList lines = orvella::BuildResultLines(words);
-      std::string text;
-      for (const auto& l : lines) (text += l) += '\n';
-      std::fwrite(text.data(), 1, text.size(), stdout);
-      if (!resultFile.empty()) orvella::Write(resultFile, lines);
-    }
+    const int status = Run(options);
+    return std::fflush(stdout) == 0 ? status : orvella::cli::kExitFailed;
   } catch (const std::exception& e) {
     std::cerr << "orvella-tree: " << ToTerminal(e.what()) << '\n';
-    return 1;
+    return orvella::cli::kExitFailed;
   }
-  return std::fflush(stdout) == 0 ? 0 : 1;
 }

@@ -1,6 +1,6 @@
 #include "tree/tree.h"
 
-#include "tree/fold.h"
+#include <algorithm>
 
 namespace orvella {
 
@@ -20,30 +20,9 @@ std::int32_t LetterTree::AddQuestion(unsigned char letter, std::int32_t yes, std
   return static_cast<std::int32_t>(nodes.size() - 1);
 }
 
-namespace {
-
-// Yes-branches are followed in a loop, so the recursion is only as deep as the
-// tree's most misses.
-void AppendLines(const LineList& words, const LetterTree& tree, std::int32_t node, const std::string& indent,
-                 bool lowerCase, LineList& out) {
-  for (;;) {
-    const auto& n = tree[node];
-    if (n.IsLeaf()) {
-      out.push_back(indent + "- " + words[n.word]);
-      return;
-    }
-    out.push_back(indent + static_cast<char>(lowerCase ? FoldLower(n.letter) : n.letter));
-    AppendLines(words, tree, n.no, indent + "   ", !lowerCase, out);
-    out.emplace_back();
-    node = n.yes;
-  }
-}
-
-}  // namespace
-
 LineList TreeLines(const LineList& words, const LetterTree& tree, const std::string& indent, bool lowerCase) {
   LineList lines;
-  if (!tree.Empty()) AppendLines(words, tree, tree.root, indent, lowerCase, lines);
+  ForEachLine(words, tree, [&](const std::string& text) { lines.push_back(text); }, indent, lowerCase);
   return lines;
 }
 

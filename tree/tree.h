@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "listfile/linelist.h"
+#include "tree/fold.h"
 
 namespace orvella {
 
@@ -38,6 +40,36 @@ struct LetterTree {
 // heading's indent; a word is the leaf "- word".
 LineList TreeLines(const LineList& words, const LetterTree& tree, const std::string& indent = {},
                    bool lowerCase = false);
+
+// Calls line(text) for every line TreeLines() gives, in order, without
+// keeping them; `text` lasts until the next call. Yes-branches are followed in
+// a loop, so the recursion is only as deep as the tree's most misses.
+template <class F>
+void ForEachLine(const LineList& words, const LetterTree& tree, F&& line, std::string indent = {},
+                 bool lowerCase = false) {
+  if (tree.Empty()) return;
+  std::string text;
+  const auto walk = [&](auto& self, std::int32_t node, bool lower) -> void {
+    for (;;) {
+      const auto& n = tree[node];
+      text.assign(indent);
+      if (n.IsLeaf()) {
+        text.append("- ").append(words[n.word]);
+        line(std::as_const(text));
+        return;
+      }
+      text += static_cast<char>(lower ? FoldLower(n.letter) : n.letter);
+      line(std::as_const(text));
+      indent.append("   ");
+      self(self, n.no, !lower);
+      indent.resize(indent.size() - 3);
+      text.clear();
+      line(std::as_const(text));
+      node = n.yes;
+    }
+  };
+  walk(walk, tree.root, lowerCase);
+}
 
 // Calls f(word, questions, misses) for every leaf, in the order the lines
 // show them: a question's no-branch before its yes-branch.

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +11,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include "tests/support/wordgen.h"
 
 namespace {
 
@@ -100,6 +104,44 @@ const CliCase kCases[] = {
     {"SuggestNothingWhenThereIsATree", {"--suggest", "words.txt"}, "", kUtf8, 0, "", ""},
     {"SuggestMissingWordFile", {"--suggest", "missing.txt"}, "", kUtf8, 1, "",
      "orvella-tree: Kann Datei missing.txt nicht öffnen\n"},
+    {"ThreeMisses", {"--misses", "3"}, "A\nB\nC\nD\n", kUtf8, 0,
+     "A\n   b\n      C\n         - D\n\n      - C\n\n   - B\n\n- A\n", ""},
+    {"NoMisses", {"--misses", "0"}, "A\nB\n", kUtf8, 0, "No Solution found!\n", ""},
+    {"MissesOutOfRange", {"--misses", "6"}, "A\n", kUtf8, 2, "",
+     "orvella-tree: --misses: Value 6 not in range 0 to 5 (see orvella-tree --help)\n"},
+    {"MissesNotANumber", {"--misses", "two"}, "A\n", kUtf8, 2, "",
+     "orvella-tree: --misses: Value two not in range 0 to 5 (see orvella-tree --help)\n"},
+    {"UnknownGoal", {"--goal", "best"}, "A\n", kUtf8, 2, "",
+     "orvella-tree: --goal: best not in {first,fewest-misses,fewest-questions} (see orvella-tree --help)\n"},
+    {"Stats", {"--stats"}, "CAT\nCOW\nDOG\n", kUtf8, 0, kSevenLines,
+     "3 words · up to 2 questions, 1.7 on average · up to 1 miss, 0.7 on average\n"},
+    {"StatsWithoutATree", {"--stats"}, "NO\nON\n", kUtf8, 0, "No Solution found!\n",
+     "No tree: NO and ON use the same letters; dropping 1 word gives a tree.\n"},
+    {"SuggestHonoursMisses", {"--suggest", "--misses", "1"}, "A\nB\nC\n", kUtf8, 0, "C\n",
+     "too many words for one *no* answer\n"},
+    {"SuggestNothingWithMoreMisses", {"--suggest", "--misses", "3"}, "A\nB\nC\nD\n", kUtf8, 0, "", ""},
+    {"Json", {"--json"}, "CAT\nCOW\nDOG\n", kUtf8, 0,
+     R"({"found":true,"misses":2,"goal":"first","optimal":true,"words":3,)"
+     R"("tree":{"ask":"C","yes":{"ask":"A","yes":{"word":"CAT"},"no":{"word":"COW"}},"no":{"word":"DOG"}},)"
+     R"("stats":{"questions":{"max":2,"mean":1.67},"misses":{"max":1,"mean":0.67}}})"
+     "\n",
+     ""},
+    {"JsonWithoutATree", {"--json", "--misses", "1", "--goal", "fewest-questions"}, "A\nB\nC\n", kUtf8, 0,
+     R"({"found":false,"misses":1,"goal":"fewest-questions","optimal":true,"words":3,"tree":null,"stats":null})"
+     "\n",
+     ""},
+    {"JsonOfNoWords", {"--json"}, "", kUtf8, 0,
+     R"({"found":true,"misses":2,"goal":"first","optimal":true,"words":0,"tree":null,)"
+     R"("stats":{"questions":{"max":0,"mean":0.0},"misses":{"max":0,"mean":0.0}}})"
+     "\n",
+     ""},
+    // Windows-1252 in, UTF-8 out; 0x81, which the code page leaves out, is U+0081.
+    {"JsonIsUtf8", {"--json"}, "\xE4\n\x80\n\x81\n", kUtf8, 0,
+     R"({"found":true,"misses":2,"goal":"first","optimal":true,"words":3,"tree":{"ask":"€","yes":{"word":"€"},)"
+     R"("no":{"ask":")" "\xC2\x81" R"(","yes":{"word":")" "\xC2\x81" R"("},"no":{"word":"ä"}}},)"
+     R"("stats":{"questions":{"max":2,"mean":1.67},"misses":{"max":2,"mean":1.0}}})"
+     "\n",
+     ""},
     // ASCII has no ö: it goes out as UTF-8 rather than as a question mark.
     {"AsciiLocale", {"missing.txt"}, "", "LC_ALL=C", 1, "", "orvella-tree: Kann Datei missing.txt nicht öffnen\n"},
 };
@@ -174,3 +216,39 @@ TEST_F(CliTest, MessageInTheLocalesCharacterSet) {
 }
 
 }  // namespace
+
+// The lines a JSON tree stands for, written out from the JSON alone.
+void JsonLines(const nlohmann::json& node, const std::string& indent, bool lower, std::string& out) {
+  if (node.contains("word")) {
+    out += indent + "- " + node["word"].get<std::string>() + "\n";
+    return;
+  }
+  std::string letter = node["ask"].get<std::string>();
+  if (lower && letter.size() == 1 && letter[0] >= 'A' && letter[0] <= 'Z') letter[0] = static_cast<char>(letter[0] + 32);
+  out += indent + letter + "\n";
+  JsonLines(node["no"], indent + "   ", !lower, out);
+  out += "\n";
+  JsonLines(node["yes"], indent, lower, out);
+}
+
+// The JSON tree is the tree the lines show, whatever the misses and the goal.
+TEST_F(CliTest, JsonTreeRendersToTheLines) {
+  for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+    std::string input;
+    for (const auto& w : orvella::wordgen::DictionaryWords(4 + 3 * seed, seed)) input += w + "\n";
+    for (const char* misses : {"1", "2", "3"})
+      for (const char* goal : {"first", "fewest-misses", "fewest-questions"}) {
+        SCOPED_TRACE(input + " misses " + misses + " goal " + goal);
+        const Outcome lines = Tree({"--misses", misses, "--goal", goal}, input);
+        const Outcome json = Tree({"--misses", misses, "--goal", goal, "--json"}, input);
+        ASSERT_EQ(json.status, 0);
+        const auto doc = nlohmann::json::parse(json.out);
+        std::string rendered;
+        if (!doc["found"].get<bool>())
+          rendered = "No Solution found!\n";
+        else
+          JsonLines(doc["tree"], "", false, rendered);
+        EXPECT_EQ(rendered, lines.out);
+      }
+  }
+}

@@ -1,0 +1,72 @@
+#include "cli/options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <array>
+#include <iostream>
+#include <vector>
+#include <utility>
+
+namespace orvella::cli {
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, Goal>, 3> kGoals = {{
+    {"first", Goal::First},
+    {"fewest-misses", Goal::FewestMisses},
+    {"fewest-questions", Goal::FewestQuestions},
+}};
+
+}  // namespace
+
+std::string_view GoalName(Goal goal) {
+  for (const auto& [name, g] : kGoals)
+    if (g == goal) return name;
+  return {};
+}
+
+std::optional<int> Parse(int argc, const char* const* argv, Options& options) {
+  CLI::App app{"Builds the letter tree of a word list: which letter to ask about first and, after\n"
+               "each yes or no, which next, with at most two no answers on any path."};
+  app.set_version_flag("--version", "orvella-tree 1.0");
+  app.add_option("WORDFILE", options.wordFile, "Word list, one word per line (default: standard input)");
+  auto* output =
+      app.add_option("-o,--output", options.resultFile, "Also write the result file (lines ended by CR LF)");
+  app.add_option("--misses", options.solve.misses, "The most no answers on any path, 0 to 5 (default: 2)")
+      ->check(CLI::Range(0, 5));
+  std::vector<std::string> goalNames;
+  for (const auto& [name, g] : kGoals) goalNames.emplace_back(name);
+  std::string goal{GoalName(options.solve.goal)};
+  app.add_option("--goal", goal,
+                 "Which tree: first (at every question the first ranked letter that leads to a tree),\n"
+                 "fewest-misses (the fewest no answers in all, then the fewest questions) or\n"
+                 "fewest-questions (the fewest questions in all, then the fewest no answers)")
+      ->check(CLI::IsMember(goalNames));
+  app.add_flag("--json", options.json, "Print the tree and its statistics as one JSON document (UTF-8)");
+  app.add_flag("--stats", options.stats,
+               "Also print on standard error the tree's words, questions and misses per word, or why\n"
+               "there is no tree");
+  app.add_flag("--suggest", options.suggest,
+               "Instead of the tree, print as few words as it can find whose removal leaves a list that\n"
+               "has one (none when it has one already), one per line in list order, and on standard\n"
+               "error why the list has no tree")
+      ->excludes(output);
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::cout << app.help();
+    return kExitOk;
+  } catch (const CLI::CallForVersion& e) {
+    std::cout << e.what() << '\n';
+    return kExitOk;
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "orvella-tree: " << e.what() << " (see orvella-tree --help)\n";
+    return kExitUsage;
+  }
+  for (const auto& [name, g] : kGoals)
+    if (name == goal) options.solve.goal = g;
+  return std::nullopt;
+}
+
+}  // namespace orvella::cli

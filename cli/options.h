@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "tree/search.h"
+
+namespace orvella::cli {
+
+// Exit statuses of orvella-tree.
+inline constexpr int kExitOk = 0;       // a tree, no tree, or a suggestion was given
+inline constexpr int kExitFailed = 1;   // a file could not be read or written
+inline constexpr int kExitUsage = 2;    // the command line was not understood
+
+// What the command line asks for.
+struct Options {
+  std::string wordFile = "-";  // standard input
+  std::string resultFile;      // empty: none
+  SolveOptions solve;
+  bool suggest = false;
+  bool json = false;
+  bool stats = false;
+};
+
+// The name a goal has on the command line and in JSON: "first",
+// "fewest-misses", "fewest-questions".
+std::string_view GoalName(Goal goal);
+
+// Parses the arguments into `options`. When the program should end at once
+// (after --help or --version, or on a command line it does not understand,
+// which gets a one-line message on standard error) returns its exit status.
+std::optional<int> Parse(int argc, const char* const* argv, Options& options);
+
+}  // namespace orvella::cli

@@ -1,0 +1,105 @@
+// The tree as a structure: its lines, its statistics, and the First tree for
+// every allowance against the literal search.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "reference_search.h"
+#include "tests/support/wordgen.h"
+#include "tree/search.h"
+#include "tree/texts.h"
+#include "tree/tree.h"
+
+namespace orvella {
+namespace {
+
+const LineList kCatCowDog = {"CAT", "COW", "DOG"};
+const LineList kOneToSix = {"ONE", "TWO", "THREE", "FOUR", "FIVE", "SIX"};
+
+struct StatsCase {
+  const char* name;
+  LineList words;
+  TreeStats stats;
+  std::string line;
+};
+
+// Counted by hand from the trees' lines.
+const StatsCase kStatsCases[] = {
+    {"CatCowDog", kCatCowDog, {3, 2, 5.0 / 3, 1, 2.0 / 3, 5, 2},
+     "3 words \xB7 up to 2 questions, 1.7 on average \xB7 up to 1 miss, 0.7 on average"},
+    // E; o: SIX (2, 2); f: TWO (3, 2), FOUR (3, 1); F; h: ONE (3, 2), THREE (3, 1); FIVE (2, 0).
+    {"OneToSix", kOneToSix, {6, 3, 16.0 / 6, 2, 8.0 / 6, 16, 8},
+     "6 words \xB7 up to 3 questions, 2.7 on average \xB7 up to 2 misses, 1.3 on average"},
+    {"OneWord", {"LEO"}, {1, 0, 0, 0, 0, 0, 0}, "1 word"},
+};
+
+class StatsTest : public testing::TestWithParam<StatsCase> {};
+
+TEST_P(StatsTest, CountsEveryWordsQuestionsAndMisses) {
+  const auto& c = GetParam();
+  const Solution solution = Solve(c.words);
+  ASSERT_TRUE(solution.tree);
+  const TreeStats s = StatsOf(*solution.tree);
+  EXPECT_EQ(s.words, c.stats.words);
+  EXPECT_EQ(s.maxQuestions, c.stats.maxQuestions);
+  EXPECT_DOUBLE_EQ(s.meanQuestions, c.stats.meanQuestions);
+  EXPECT_EQ(s.maxMisses, c.stats.maxMisses);
+  EXPECT_DOUBLE_EQ(s.meanMisses, c.stats.meanMisses);
+  EXPECT_EQ(s.totalQuestions, c.stats.totalQuestions);
+  EXPECT_EQ(s.totalMisses, c.stats.totalMisses);
+  EXPECT_EQ(StatsLine(s), c.line);
+  EXPECT_EQ(StatsLine(s, false), c.line + " \xB7 not proven best");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StatsTest, testing::ValuesIn(kStatsCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SolveTest, NoTreeAndNoWords) {
+  EXPECT_FALSE(Solve({"NO", "ON"}).tree);
+  EXPECT_EQ(ResultLines({"NO", "ON"}, Solve({"NO", "ON"})), LineList{"No Solution found!"});
+  const Solution none = Solve({});
+  ASSERT_TRUE(none.tree);
+  EXPECT_TRUE(none.tree->Empty());
+  EXPECT_TRUE(ResultLines({}, none).empty());
+  EXPECT_EQ(StatsOf(*none.tree).words, 0u);
+}
+
+// Every word once, at a leaf whose path holds exactly the letters it answered
+// yes to, within the allowance.
+void ExpectValid(const LineList& words, const LetterTree& tree, int allowance) {
+  std::vector<int> seen(words.size());
+  ForEachLeaf(tree, [&](std::uint32_t word, int, int misses) {
+    ++seen[word];
+    EXPECT_LE(misses, allowance);
+  });
+  for (std::size_t i = 0; i < words.size(); ++i) EXPECT_EQ(seen[i], 1) << words[i];
+}
+
+// The literal search, with its allowance, for lists of every size up to ten
+// and the allowances the command line takes.
+TEST(SolveTest, FirstTreeForEveryAllowanceIsTheLiteralSearchs) {
+  for (std::uint64_t seed = 1; seed <= 150; ++seed) {
+    wordgen::Rng rng(seed);
+    const LineList words = wordgen::DictionaryWords(rng.Below(11), seed);
+    for (int allowance = 0; allowance <= 5; ++allowance) {
+      SCOPED_TRACE("seed " + std::to_string(seed) + ", allowance " + std::to_string(allowance));
+      LineList expected;
+      const bool found = reference::BuildTree(words, allowance, "", false, expected);
+      const Solution solution = Solve(words, {.misses = allowance});
+      ASSERT_EQ(solution.tree.has_value(), found);
+      if (!found) continue;
+      EXPECT_EQ(TreeLines(words, *solution.tree), expected);
+      EXPECT_TRUE(solution.optimal);
+      ExpectValid(words, *solution.tree, allowance);
+    }
+  }
+}
+
+TEST(TreeLinesTest, IndentAndCaseAsAsked) {
+  const Solution solution = Solve(kCatCowDog);
+  EXPECT_EQ(TreeLines(kCatCowDog, *solution.tree, "   ", true),
+            (LineList{"   c", "      - DOG", "", "   a", "      - COW", "", "   - CAT"}));
+}
+
+}  // namespace
+}  // namespace orvella
