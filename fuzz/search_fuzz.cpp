@@ -1,7 +1,10 @@
 // The search on small lists: the same lines as the literal search, and for
 // every goal a true tree of the words, never worse than the First tree, and
-// the best there is whenever it says so.
+// the best there is whenever it says so. Long lists of short words, past the
+// 64 words of one block of a word set, get the same checks where the literal
+// search ends within a second, and no exhaustive one.
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -17,7 +20,8 @@ namespace {
 
 using namespace orvella;
 
-constexpr std::size_t kMaxWords = 8;
+constexpr std::size_t kFewWords = 8;
+constexpr std::size_t kManyWords = 150;
 
 bool Holds(const std::string& word, unsigned char letter) {
   for (const char c : word)
@@ -106,20 +110,29 @@ class Exhaustive {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  // The first byte chooses the allowance, the indent and the case; the rest
-  // are the words.
+  // The first byte chooses the allowance, the indent, the case and a long
+  // list; the rest are the words.
   const int misses = data[0] % 4;
   const std::string indent(3 * (data[0] / 4 % 3), ' ');
   const bool lowerCase = data[0] & 0x20;
-  const LineList words = fuzz::Words(fuzz::Text(data + 1, size - 1), kMaxWords, 8);
+  const bool many = data[0] & 0x40;
+  const LineList words = many ? fuzz::Words(fuzz::Text(data + 1, size - 1), kManyWords, 12)
+                              : fuzz::Words(fuzz::Text(data + 1, size - 1), kFewWords, 8);
 
   LineList literal;
-  const bool found = reference::BuildTree(words, misses, indent, lowerCase, literal);
+  bool found = false;
+  try {
+    reference::Budget budget;
+    if (many) budget.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    found = reference::BuildTree(words, misses, indent, lowerCase, literal, &budget);
+  } catch (const reference::OverBudget&) {
+    return 0;
+  }
   const auto lines = BuildTree(words, misses, indent, lowerCase);
   FUZZ_CHECK(lines.has_value() == found);
   if (found) FUZZ_CHECK(*lines == literal);
   FUZZ_CHECK(HasTree(words, misses) == found);
-  FUZZ_CHECK(BuildResultLines(words) == reference::BuildResultLines(words));
+  if (!many) FUZZ_CHECK(BuildResultLines(words) == reference::BuildResultLines(words));
 
   const Solution first = Solve(words, {misses, Goal::First});
   FUZZ_CHECK(first.tree.has_value() == found && first.optimal);
@@ -129,12 +142,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(ResultLines(words, first) == TreeLines(words, *first.tree));
 
   for (const Goal goal : {Goal::FewestMisses, Goal::FewestQuestions}) {
-    const Solution best = Solve(words, {misses, goal});
+    // A long list gets little work: what counts is a true tree, not the best.
+    const Solution best = Solve(words, {misses, goal, many ? 100'000 : kGoalWork});
     FUZZ_CHECK(best.tree.has_value());
     CheckTree(words, *best.tree, misses);
     const Totals totals = TotalsOf(*best.tree, goal);
     FUZZ_CHECK(totals <= TotalsOf(*first.tree, goal));
-    if (best.optimal) {
+    if (best.optimal && !many) {
       const auto optimum = Exhaustive(words, goal).Best((1U << words.size()) - 1, misses);
       FUZZ_CHECK(optimum && totals == *optimum);
     }
