@@ -12,6 +12,7 @@
 
 namespace orvella {
 
+std::chrono::milliseconds LongWork::patience{300};
 std::function<void(const std::atomic<bool>& stop)> LongWork::testHook;
 
 LongWork::LongWork(QStatusBar* bar) : QObject(bar) {
@@ -69,7 +70,7 @@ void LongWork::Run(const QString& doing, Work work, std::function<void()> done, 
   {
     const WaitCursor wait;
     std::unique_lock lock(r.mutex);
-    if (!r.ended.wait_for(lock, kPatience, [&r] { return r.over; })) r.background = true;
+    if (!r.ended.wait_for(lock, patience, [&r] { return r.over; })) r.background = true;
   }
   if (!r.background) {
     Finish();

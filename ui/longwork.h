@@ -29,8 +29,10 @@ class LongWork : public QObject {
   Q_OBJECT
 
  public:
-  // How long the caller waits for the work before it goes to the background.
-  static constexpr std::chrono::milliseconds kPatience{300};
+  // How long the caller waits for the work before it goes to the background:
+  // about the moment a user waits without wondering. Tests set it to nothing
+  // or to forever, so that their outcome never depends on the machine's load.
+  static std::chrono::milliseconds patience;
 
   // Puts its text, busy bar and Cancel button, hidden, at the right of `bar`.
   explicit LongWork(QStatusBar* bar);
@@ -42,7 +44,7 @@ class LongWork : public QObject {
   using Work = std::function<void(const std::atomic<bool>& stop)>;
 
   // Runs `work` on another thread, then `done` on this one. Work that ends
-  // within kPatience runs `done` before Run returns, and its error comes out
+  // within `patience` runs `done` before Run returns, and its error comes out
   // of Run. Later, `done` runs through the application's default error
   // handler, which shows the work's error too. Work the user cancelled ends
   // in `cancelled` instead, whatever it gave. One work at a time.

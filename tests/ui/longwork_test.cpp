@@ -1,7 +1,8 @@
 // Build and Words, Suggest… when the search takes long: it goes on in the
 // background behind a busy bar and Cancel, the window stays responsive, and
-// the list cannot change under it. A gate holds the search at its start for
-// as long as a test needs, so no test depends on the machine's speed.
+// the list cannot change under it. Every search goes to the background at
+// once, and a gate holds it at its start for as long as a test needs, so no
+// test depends on the machine's speed.
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -104,6 +105,7 @@ class LongWorkTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(orvb));
     boxes = std::make_unique<ErrorBoxes>();
     gate = std::make_unique<Gate>();
+    LongWork::patience = std::chrono::milliseconds(0);
   }
   void cleanup() {
     gate->Open();
@@ -114,6 +116,7 @@ class LongWorkTest : public QObject {
   }
 
   void quickBuildEndsBeforeTheClickReturns() {
+    LongWork::patience = std::chrono::hours(24);
     gate->Open();
     for (const auto& w : kCatCowDog) Type(w);
     QTest::mouseClick(orvb->Build, Qt::LeftButton);
