@@ -1,8 +1,13 @@
 // orvella-tree: turns a word list into the lines of its letter tree.
+#include <cerrno>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <iostream>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "cli/json.h"
@@ -16,9 +21,6 @@
 #ifdef ORVELLA_ICONV
 #include <iconv.h>
 #include <langinfo.h>
-
-#include <cerrno>
-#include <cstring>
 #endif
 
 #ifdef _WIN32
@@ -28,6 +30,7 @@
 
 namespace {
 
+using orvella::Encoding;
 using orvella::LineList;
 
 // The messages are UTF-8; the terminal shows the locale's character set.
@@ -60,17 +63,14 @@ std::string ToTerminal(const std::string& utf8) {
 #endif
 }
 
-LineList ReadWords(const std::string& name) {
-  LineList words;
+Encoding ReadWords(const std::string& name, std::optional<Encoding> forced, LineList& words) {
   if (name == "-") {
 #ifdef _WIN32
     _setmode(_fileno(stdin), _O_BINARY);  // keep CR LF and bytes above 127 as they are
 #endif
-    orvella::Read(std::cin, name, words);
-  } else {
-    orvella::Read(name, words);
+    return orvella::Read(std::cin, name, words, forced);
   }
-  return words;
+  return orvella::Read(name, words, forced);
 }
 
 // The lines of a result, each ended by LF, in one block of text.
@@ -80,20 +80,35 @@ std::string Text(const LineList& lines) {
   return text;
 }
 
-void Print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+// Flushes standard output: false when it did not take everything (a full
+// disk, a closed pipe).
+bool Flushed() { return std::fflush(stdout) == 0 && !std::ferror(stdout); }
+
+std::string OutputError() { return std::string("cannot write to standard output: ") + std::strerror(errno); }
+
+int Fail(const std::string& message) {
+  std::cerr << "orvella-tree: " << ToTerminal(message) << '\n';
+  return orvella::cli::kExitFailed;
+}
+
+void Print(const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  if (!Flushed()) throw std::runtime_error(OutputError());
+}
 
 // A sentence of the core (Windows-1252) on standard error.
 void Tell(const std::string& cp1252) { std::cerr << ToTerminal(orvella::Cp1252ToUtf8(cp1252)) << '\n'; }
 
 int Run(const orvella::cli::Options& options) {
-  const LineList words = ReadWords(options.wordFile);
+  LineList words;
+  const Encoding encoding = ReadWords(options.wordFile, options.encoding, words);
   const int misses = options.solve.misses;
   if (options.suggest) {
     const orvella::Suggestion s = orvella::Suggest(words, misses);
     std::string text;
     for (auto i : s.drop) (text += words[i]) += '\n';
-    Print(text);
-    for (const auto& reason : orvella::Reasons(words, s)) std::cerr << reason << '\n';
+    Print(orvella::Encoded(text, encoding));
+    for (const auto& reason : orvella::Reasons(words, s)) std::cerr << orvella::Encoded(reason, encoding) << '\n';
     return orvella::cli::kExitOk;
   }
 
@@ -104,9 +119,9 @@ int Run(const orvella::cli::Options& options) {
     // A large tree goes out as it is walked, never held as lines.
     std::string text;
     orvella::ForEachLine(words, *solution.tree, [&](const std::string& line) { (text += line) += '\n'; });
-    Print(text);
+    Print(orvella::Encoded(text, encoding));
   } else {
-    Print(Text(orvella::ResultLines(words, solution)));
+    Print(orvella::Encoded(Text(orvella::ResultLines(words, solution)), encoding));
   }
   if (options.stats) {
     if (!solution.tree)
@@ -114,21 +129,23 @@ int Run(const orvella::cli::Options& options) {
     else if (!solution.tree->Empty())
       Tell(orvella::StatsLine(orvella::StatsOf(*solution.tree), solution.optimal));
   }
-  if (!options.resultFile.empty()) orvella::Write(options.resultFile, orvella::ResultLines(words, solution));
+  if (!options.resultFile.empty()) orvella::Write(options.resultFile, orvella::ResultLines(words, solution), encoding);
   return orvella::cli::kExitOk;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef SIGPIPE
+  std::signal(SIGPIPE, SIG_IGN);  // a closed pipe then fails the write, which is reported
+#endif
   std::setlocale(LC_CTYPE, "");
   orvella::cli::Options options;
-  if (const auto status = orvella::cli::Parse(argc, argv, options)) return *status;
+  if (const auto status = orvella::cli::Parse(argc, argv, options)) return Flushed() ? *status : Fail(OutputError());
   try {
     const int status = Run(options);
-    return std::fflush(stdout) == 0 ? status : orvella::cli::kExitFailed;
+    return Flushed() ? status : Fail(OutputError());
   } catch (const std::exception& e) {
-    std::cerr << "orvella-tree: " << ToTerminal(e.what()) << '\n';
-    return orvella::cli::kExitFailed;
+    return Fail(e.what());
   }
 }

@@ -4,8 +4,11 @@
 
 #include <array>
 #include <iostream>
+#include <map>
 #include <vector>
 #include <utility>
+
+#include "version.h"
 
 namespace orvella::cli {
 
@@ -16,6 +19,9 @@ constexpr std::array<std::pair<std::string_view, Goal>, 3> kGoals = {{
     {"fewest-misses", Goal::FewestMisses},
     {"fewest-questions", Goal::FewestQuestions},
 }};
+
+const std::map<std::string, std::optional<Encoding>> kEncodings{
+    {"auto", std::nullopt}, {"utf-8", Encoding::Utf8}, {"windows-1252", Encoding::Windows1252}};
 
 }  // namespace
 
@@ -28,7 +34,7 @@ std::string_view GoalName(Goal goal) {
 std::optional<int> Parse(int argc, const char* const* argv, Options& options) {
   CLI::App app{"Builds the letter tree of a word list: which letter to ask about first and, after\n"
                "each yes or no, which next, with at most two no answers on any path."};
-  app.set_version_flag("--version", "orvella-tree 1.0");
+  app.set_version_flag("--version", "orvella-tree " ORVELLA_VERSION);
   app.add_option("WORDFILE", options.wordFile, "Word list, one word per line (default: standard input)");
   auto* output =
       app.add_option("-o,--output", options.resultFile, "Also write the result file (lines ended by CR LF)");
@@ -51,6 +57,12 @@ std::optional<int> Parse(int argc, const char* const* argv, Options& options) {
                "has one (none when it has one already), one per line in list order, and on standard\n"
                "error why the list has no tree")
       ->excludes(output);
+  std::string encoding = "auto";
+  app.add_option("--encoding", encoding,
+                 "How the word list is written: auto (UTF-8 when it starts with the byte-order mark or is\n"
+                 "UTF-8 with a character beyond ASCII, else Windows-1252), utf-8 or windows-1252; the\n"
+                 "tree, the suggestion and the result file are written the same way")
+      ->check(CLI::IsMember(kEncodings));
 
   try {
     app.parse(argc, argv);
@@ -66,6 +78,7 @@ std::optional<int> Parse(int argc, const char* const* argv, Options& options) {
   }
   for (const auto& [name, g] : kGoals)
     if (name == goal) options.solve.goal = g;
+  options.encoding = kEncodings.at(encoding);
   return std::nullopt;
 }
 

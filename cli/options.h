@@ -4,19 +4,21 @@
 #include <string>
 #include <string_view>
 
+#include "listfile/linefile.h"
 #include "tree/search.h"
 
 namespace orvella::cli {
 
 // Exit statuses of orvella-tree.
 inline constexpr int kExitOk = 0;       // a tree, no tree, or a suggestion was given
-inline constexpr int kExitFailed = 1;   // a file could not be read or written
+inline constexpr int kExitFailed = 1;   // a file could not be read or written, or standard output failed
 inline constexpr int kExitUsage = 2;    // the command line was not understood
 
 // What the command line asks for.
 struct Options {
   std::string wordFile = "-";  // standard input
   std::string resultFile;      // empty: none
+  std::optional<Encoding> encoding;  // none: the word list tells
   SolveOptions solve;
   bool suggest = false;
   bool json = false;

@@ -47,4 +47,50 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
   return text;
 }
 
+Utf8Char FirstUtf8(std::string_view text) {
+  if (text.empty()) return {};
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return {lead, 1};
+  // The lead byte gives the length and the range of the second byte; the
+  // narrower ranges after E0, ED, F0 and F4 keep out overlong forms,
+  // surrogates and values past U+10FFFF.
+  std::size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;
+  char32_t c = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    c = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    c = lead & 0x0F;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    c = lead & 0x07;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return {};
+  }
+  if (text.size() < length || byte(1) < low || byte(1) > high) return {};
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return {};
+    c = (c << 6) | (byte(i) & 0x3F);
+  }
+  return {c, length};
+}
+
+std::size_t Utf8ToCp1252(std::string_view text, std::string& bytes) {
+  for (std::size_t at = 0; at < text.size();) {
+    const Utf8Char u = FirstUtf8(text.substr(at));
+    const int b = u.length == 0 ? -1 : ByteOfChar(u.c);
+    if (b < 0) return at;
+    bytes += static_cast<char>(b);
+    at += u.length;
+  }
+  return std::string_view::npos;
+}
+
 }  // namespace orvella

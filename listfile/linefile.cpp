@@ -1,5 +1,6 @@
 #include "linefile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "linefile_detail.h"
+#include "listfile/cp1252.h"
 #include "lines.h"
 #include "messages.h"
 
@@ -139,10 +141,54 @@ class NewFile {
   FileBuffer buffer_;
 };
 
-bool PutLines(std::streambuf& out, const LineList& lines) {
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Whether the lines are well-formed UTF-8 with at least one multi-byte
+// character. CR and LF are never part of one, so line by line is enough.
+bool LooksUtf8(const LineList& lines) {
+  bool multiByte = false;
+  for (const std::string_view line : lines) {
+    for (std::size_t at = 0; at < line.size();) {
+      if (static_cast<unsigned char>(line[at]) < 0x80) {
+        ++at;
+        continue;
+      }
+      const std::size_t length = FirstUtf8(line.substr(at)).length;
+      if (length == 0) return false;
+      multiByte = true;
+      at += length;
+    }
+  }
+  return multiByte;
+}
+
+// UTF-8 lines into Windows-1252 bytes, in place.
+void FromUtf8(LineList& lines, std::string_view name) {
+  std::string bytes;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::string& line = lines[i];
+    if (IsAscii(line)) continue;
+    bytes.clear();
+    if (const auto stop = Utf8ToCp1252(line, bytes); stop != std::string_view::npos) {
+      throw FileError(NotCp1252(name, i + 1, std::string_view(line).substr(stop)));
+    }
+    line.swap(bytes);
+  }
+}
+
+bool PutLines(std::streambuf& out, const LineList& lines, Encoding encoding) {
+  const auto put = [&out](std::string_view text) {
+    return out.sputn(text.data(), static_cast<std::streamsize>(text.size())) ==
+           static_cast<std::streamsize>(text.size());
+  };
+  if (encoding == Encoding::Utf8WithBom && !put(kUtf8Bom)) return false;
   for (const auto& line : lines) {
-    const auto size = static_cast<std::streamsize>(line.size());
-    if (out.sputn(line.data(), size) != size || out.sputn("\r\n", 2) != 2) return false;
+    const bool asIs = encoding == Encoding::Windows1252 || IsAscii(line);
+    if (!put(asIs ? line : Cp1252ToUtf8(line)) || !put("\r\n")) return false;
   }
   return out.pubsync() == 0;
 }
@@ -161,32 +207,50 @@ fs::path FollowLinks(fs::path name, const fs::path& fileName) {
 
 }  // namespace
 
-void Read(const fs::path& fileName, LineList& target) {
+Encoding Read(const fs::path& fileName, LineList& target, std::optional<Encoding> forced) {
   // A folder, device or pipe is no list, and opening a pipe would wait for a writer.
   std::error_code ec;
   if (!fs::is_regular_file(fileName, ec)) Fail(kCannotOpen, fileName);
   std::ifstream in(fileName, std::ios::binary);
   if (!in) Fail(kCannotOpen, fileName);
-  Read(in, Utf8(fileName), target);
+  return Read(in, Utf8(fileName), target, forced);
 }
 
-void Read(std::istream& in, std::string_view name, LineList& target) {
+Encoding Read(std::istream& in, std::string_view name, LineList& target, std::optional<Encoding> forced) {
   LineList lines;
   LineSplitter splitter(lines);
   const auto chunk = std::make_unique<char[]>(kChunk);
+  bool first = true, bom = false;
+  std::string_view piece;
   do {
     in.read(chunk.get(), static_cast<std::streamsize>(kChunk));
-  } while (splitter.Add({chunk.get(), static_cast<std::size_t>(in.gcount())}) && in);
+    piece = {chunk.get(), static_cast<std::size_t>(in.gcount())};
+    // The first read has the whole mark: a read takes all it asks for unless the text ends.
+    if (first && forced != Encoding::Windows1252 && piece.starts_with(kUtf8Bom)) {
+      piece.remove_prefix(kUtf8Bom.size());
+      bom = true;
+    }
+    first = false;
+  } while (splitter.Add(piece) && in);
   if (in.bad()) throw FileError(WithName(kCannotOpen, name));
   splitter.Finish();
+  const bool utf8 = bom || (forced ? *forced != Encoding::Windows1252 : LooksUtf8(lines));
+  if (utf8) FromUtf8(lines, name);
   target = std::move(lines);
+  return bom ? Encoding::Utf8WithBom : utf8 ? Encoding::Utf8 : Encoding::Windows1252;
 }
 
-void Write(const fs::path& fileName, const LineList& source) { detail::Write(fileName, source, nullptr); }
+void Write(const fs::path& fileName, const LineList& source, Encoding encoding) {
+  detail::Write(fileName, source, encoding, nullptr);
+}
+
+std::string Encoded(std::string_view bytes, Encoding encoding) {
+  return encoding == Encoding::Windows1252 ? std::string(bytes) : Cp1252ToUtf8(bytes);
+}
 
 namespace detail {
 
-void Write(const fs::path& fileName, const LineList& source, const WriteFilter& filter) {
+void Write(const fs::path& fileName, const LineList& source, Encoding encoding, const WriteFilter& filter) {
   const fs::path target = FollowLinks(fileName, fileName);
   if (!target.has_filename()) Fail(kCannotCreate, fileName);
   std::error_code ec;
@@ -210,7 +274,7 @@ void Write(const fs::path& fileName, const LineList& source, const WriteFilter& 
   // Best effort: a file system without permissions still takes the list.
   if (replacing) fs::permissions(file.Path(), old.permissions(), ec);
   std::streambuf& out = filter ? filter(file.Buffer()) : file.Buffer();
-  if (!PutLines(out, source) || !file.Close()) throw FileError(std::string(kWriteError));
+  if (!PutLines(out, source, encoding) || !file.Close()) throw FileError(std::string(kWriteError));
   if (!file.MoveTo(target)) Fail(kCannotCreate, fileName);
   SyncFolder(target.parent_path());
 }

@@ -4,7 +4,7 @@
 #include <functional>
 #include <streambuf>
 
-#include "listfile/linelist.h"
+#include "listfile/linefile.h"
 
 namespace orvella::detail {
 
@@ -12,6 +12,7 @@ namespace orvella::detail {
 // own. Lets a test make writing fall short part-way, as a full disk does.
 using WriteFilter = std::function<std::streambuf&(std::streambuf& file)>;
 
-void Write(const std::filesystem::path& fileName, const LineList& source, const WriteFilter& filter);
+void Write(const std::filesystem::path& fileName, const LineList& source, Encoding encoding,
+           const WriteFilter& filter);
 
 }  // namespace orvella::detail

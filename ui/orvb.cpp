@@ -28,6 +28,7 @@
 #include "ui/longwork.h"
 #include "ui/readme/readme.h"
 #include "ui/suggest/suggest.h"
+#include "version.h"
 
 namespace orvella {
 
@@ -35,7 +36,7 @@ Torvb* orvb = nullptr;
 
 Torvb::Torvb() {
   setObjectName(QStringLiteral("orvb"));
-  setWindowTitle(QStringLiteral("Orvella Builder 1.0"));
+  setWindowTitle(QStringLiteral("Orvella Builder " ORVELLA_VERSION));
   setFont(FormFont());
   PlaceWindow(*this, {200, 122, 435, 437});
 

@@ -1,6 +1,10 @@
 // Runs the real orvella-tree program through the shell, as a user would.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <nlohmann/json.hpp>
 
@@ -59,15 +63,41 @@ class CliTest : public testing::Test {
     return TreeFrom(args, dir_ / "stdin", env);
   }
 
-  Outcome TreeFrom(const std::vector<std::string>& args, const fs::path& input, const std::string& env = kUtf8) const {
-    const fs::path out = dir_ / "stdout", err = dir_ / "stderr";
+  // `outTo`, when given, takes standard output in place of a file the outcome shows.
+  Outcome TreeFrom(const std::vector<std::string>& args, const fs::path& input, const std::string& env = kUtf8,
+                   const fs::path& outTo = {}) const {
+    const fs::path out = outTo.empty() ? dir_ / "stdout" : outTo, err = dir_ / "stderr";
     std::vector<std::string> words{"cd", Quote((dir_ / "run").string()), "&&", "env", env, Quote(ORVELLA_TREE)};
     for (const auto& a : args) words.push_back(Quote(a));
     words.insert(words.end(), {"<", Quote(input.string()), ">", Quote(out.string()), "2>", Quote(err.string())});
     std::string command;
     for (const auto& w : words) command.append(w).append(" ");
     const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Bytes(out), Bytes(err)};
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, outTo.empty() ? Bytes(out) : "", Bytes(err)};
+  }
+
+  // Runs the program with standard output a pipe that nobody reads any more.
+  Outcome TreeIntoClosedPipe(const std::vector<std::string>& args, const std::string& input) const {
+    std::ofstream(dir_ / "stdin", std::ios::binary) << input;
+    int ends[2];
+    if (pipe(ends) != 0) return {-1, "", "no pipe"};
+    close(ends[0]);
+    const pid_t child = fork();
+    if (child == 0) {
+      std::signal(SIGPIPE, SIG_DFL);  // as a shell starts it, whatever the test runner does
+      dup2(ends[1], STDOUT_FILENO);
+      dup2(open((dir_ / "stdin").c_str(), O_RDONLY), STDIN_FILENO);
+      dup2(open((dir_ / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
+      std::vector<char*> argv{const_cast<char*>(ORVELLA_TREE)};
+      for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      execv(ORVELLA_TREE, argv.data());
+      _exit(127);
+    }
+    close(ends[1]);
+    int raw = 0;
+    waitpid(child, &raw, 0);
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, "", Bytes(dir_ / "stderr")};
   }
 
   fs::path dir_;
@@ -144,6 +174,42 @@ const CliCase kCases[] = {
      ""},
     // ASCII has no ö: it goes out as UTF-8 rather than as a question mark.
     {"AsciiLocale", {"missing.txt"}, "", "LC_ALL=C", 1, "", "orvella-tree: Kann Datei missing.txt nicht öffnen\n"},
+    {"UnknownEncoding", {"--encoding", "latin1"}, "CAT\n", kUtf8, 2, "",
+     "orvella-tree: --encoding: latin1 not in {auto,utf-8,windows-1252} (see orvella-tree --help)\n"},
+};
+
+// The same list in Windows-1252 and in UTF-8 has the same tree, printed in the list's encoding.
+const std::string kUmlautTree = "ä\n   ö\n      - ü\n\n   - ö\n\n- ä\n";
+const std::string kUmlautTree1252 = "\xE4\n   \xF6\n      - \xFC\n\n   - \xF6\n\n- \xE4\n";
+
+const std::string kUmlautJson =
+    R"({"found":true,"misses":2,"goal":"first","optimal":true,"words":3,"tree":{"ask":"ä","yes":{"word":"ä"},)"
+    R"("no":{"ask":"ö","yes":{"word":"ö"},"no":{"word":"ü"}}},"stats":{"questions":{"max":2,"mean":1.67},)"
+    R"("misses":{"max":2,"mean":1.0}}})"
+    "\n";
+
+const CliCase kEncodingCases[] = {
+    {"Windows1252", {}, "\xE4\n\xF6\n\xFC\n", kUtf8, 0, kUmlautTree1252, ""},
+    {"Utf8", {}, "ä\nö\nü\n", kUtf8, 0, kUmlautTree, ""},
+    {"Utf8FromWordFile", {"utf8.txt"}, "", kUtf8, 0, kUmlautTree, ""},
+    {"Utf8WithBomPrintsNoBom", {}, "\xEF\xBB\xBFä\r\nö\r\nü\r\n", kUtf8, 0, kUmlautTree, ""},
+    {"ForcedUtf8", {"--encoding", "utf-8"}, "ä\nö\nü\n", kUtf8, 0, kUmlautTree, ""},
+    {"ForcedAuto", {"--encoding", "auto"}, "\xE4\n\xF6\n\xFC\n", kUtf8, 0, kUmlautTree1252, ""},
+    // Asked for, the bytes of UTF-8 are words of Windows-1252 as they are.
+    {"ForcedWindows1252", {"--encoding", "windows-1252"}, "ä\nö\nü\n", kUtf8, 0,
+     "\xB6\n   \xBC\n      - \xC3\xA4\n\n   - \xC3\xBC\n\n- \xC3\xB6\n", ""},
+    {"ForcedUtf8RefusesOtherBytes", {"--encoding", "utf-8"}, "A\n\xE4\n", kUtf8, 1, "",
+     "orvella-tree: -, line 2: byte 0xE4 is not UTF-8\n"},
+    {"CharacterNotInWindows1252", {}, "CAT\nŐR\n", kUtf8, 1, "",
+     "orvella-tree: -, line 2: \"Ő\" (U+0150) is not in Windows-1252\n"},
+    {"CharacterNotInWindows1252InWordFile", {"refused.txt"}, "", kUtf8, 1, "",
+     "orvella-tree: refused.txt, line 3: \"😀\" (U+1F600) is not in Windows-1252\n"},
+    // JSON is UTF-8 whatever the list's encoding.
+    {"JsonOfWindows1252", {"--json"}, "\xE4\n\xF6\n\xFC\n", kUtf8, 0, kUmlautJson, ""},
+    {"JsonOfUtf8", {"--json"}, "ä\nö\nü\n", kUtf8, 0, kUmlautJson, ""},
+    {"SuggestInUtf8", {"--suggest"}, "NÖ\nÖN\nCAT\nCOW\nDOG\n", kUtf8, 0, "ÖN\n", "NÖ and ÖN use the same letters\n"},
+    {"SuggestInWindows1252", {"--suggest"}, "N\xD6\n\xD6N\nCAT\n", kUtf8, 0, "\xD6N\n",
+     "N\xD6 and \xD6N use the same letters\n"},
 };
 
 class CliCaseTest : public CliTest, public testing::WithParamInterface<CliCase> {};
@@ -151,6 +217,8 @@ class CliCaseTest : public CliTest, public testing::WithParamInterface<CliCase> 
 TEST_P(CliCaseTest, PrintsAndExits) {
   const auto& c = GetParam();
   Make("words.txt", "CAT\rCOW\rDOG\r");
+  Make("utf8.txt", "ä\nö\nü\n");
+  Make("refused.txt", "ä\nö\n😀\n");
   const Outcome run = Tree(c.args, c.input, c.env);
   EXPECT_EQ(run.status, c.status);
   EXPECT_EQ(run.out, c.out);
@@ -159,6 +227,44 @@ TEST_P(CliCaseTest, PrintsAndExits) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CliCaseTest, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Encodings, CliCaseTest, testing::ValuesIn(kEncodingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The result file is written in the list's encoding, byte-order mark and all.
+TEST_F(CliTest, ResultFileInTheListsEncoding) {
+  const std::string utf8 = "ä\r\n   ö\r\n      - ü\r\n\r\n   - ö\r\n\r\n- ä\r\n";
+  const struct {
+    std::string input;
+    std::string result;
+  } cases[] = {
+      {"\xE4\n\xF6\n\xFC\n", "\xE4\r\n   \xF6\r\n      - \xFC\r\n\r\n   - \xF6\r\n\r\n- \xE4\r\n"},
+      {"ä\nö\nü\n", utf8},
+      {"\xEF\xBB\xBFä\nö\nü\n", "\xEF\xBB\xBF" + utf8},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = Tree({"-o", "result.txt"}, c.input);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(Bytes(dir_ / "run" / "result.txt"), c.result);
+  }
+}
+
+// A full disk: whatever the program prints is lost, and it says so.
+TEST_F(CliTest, FullStandardOutputFails) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{}, {"--suggest"}, {"-o", "result.txt"}, {"--help"}, {"--version"}}) {
+    std::ofstream(dir_ / "stdin") << "NO\nON\nCAT\nCOW\nDOG\n";
+    const Outcome run = TreeFrom(args, dir_ / "stdin", kUtf8, "/dev/full");
+    EXPECT_EQ(run.status, 1) << args.size();
+    EXPECT_EQ(run.err, "orvella-tree: cannot write to standard output: No space left on device\n");
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "run" / "result.txt"));  // the tree did not get out: no result either
+}
+
+TEST_F(CliTest, ClosedPipeFails) {
+  const Outcome run = TreeIntoClosedPipe({}, "CAT\nCOW\nDOG\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "orvella-tree: cannot write to standard output: Broken pipe\n");
+}
 
 TEST_F(CliTest, ResultFileHasCrLfLines) {
   Make("result.txt", "an older, longer result\r\n");
@@ -188,14 +294,14 @@ TEST_F(CliTest, HelpAndVersion) {
 
 TEST_F(CliTest, SuggestTakesNoResultFile) {
   const Outcome run = Tree({"--suggest", "-o", "result.txt"}, "CAT\n");
-  EXPECT_NE(run.status, 0);
+  EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "");
   EXPECT_FALSE(fs::exists(dir_ / "run" / "result.txt"));
 }
 
 TEST_F(CliTest, UnknownOptionFails) {
   const Outcome run = Tree({"--colour"}, "CAT\n");
-  EXPECT_NE(run.status, 0);
+  EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "");
   EXPECT_NE(run.err.find("--colour"), std::string::npos) << run.err;
 }

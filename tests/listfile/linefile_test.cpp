@@ -6,12 +6,15 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <random>
+#include <sstream>
 #include <streambuf>
 #include <string>
 #include <vector>
 
 #include "line_cases.h"
+#include "listfile/cp1252.h"
 #include "listfile/linefile_detail.h"
 
 #ifndef _WIN32
@@ -135,6 +138,129 @@ TEST_F(FileTest, SuccessfulSaveReplacesTheWholeFile) {
   Write(At("list.txt"), {"NEW"});
   EXPECT_EQ(Bytes(At("list.txt")), "NEW\r\n");
   EXPECT_EQ(Names(), std::vector<std::string>{"list.txt"});
+}
+
+// ---- Encodings ----
+
+const std::string kBom = "\xEF\xBB\xBF";
+
+struct EncodingCase {
+  const char* name;
+  std::string bytes;
+  std::optional<Encoding> forced;
+  LineList lines;  // as Windows-1252 bytes
+  Encoding found;
+};
+
+const EncodingCase kEncodingCases[] = {
+    {"AsciiIsWindows1252", "CAT\r\nDOG\r\n", {}, {"CAT", "DOG"}, Encoding::Windows1252},
+    {"Windows1252Bytes", "B\xC4R\r\n\x80\r\n", {}, {"B\xC4R", "\x80"}, Encoding::Windows1252},
+    {"Utf8Umlauts", "BÄR\nÖL\nüß", {}, {"B\xC4R", "\xD6L", "\xFC\xDF"}, Encoding::Utf8},
+    {"Utf8OfBytes80To9F", "€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ", {}, {"\x80\x82\x83\x84\x85\x86\x87\x88\x89\x8A\x8B\x8C\x8E\x91"
+      "\x92\x93\x94\x95\x96\x97\x98\x99\x9A\x9B\x9C\x9E\x9F"}, Encoding::Utf8},
+    {"Utf8OfUnassignedBytes", "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D", {}, {"\x81\x8D\x8F\x90\x9D"}, Encoding::Utf8},
+    {"Utf8WithBom", kBom + "CAT\r\nZOË\r\n", {}, {"CAT", "ZO\xCB"}, Encoding::Utf8WithBom},
+    {"BomMakesAsciiUtf8", kBom + "CAT", {}, {"CAT"}, Encoding::Utf8WithBom},
+    {"BomAlone", kBom, {}, {}, Encoding::Utf8WithBom},
+    // Windows-1252 that happens to be UTF-8 reads as UTF-8: "Ã¤" is "ä".
+    {"Windows1252LookingLikeUtf8", "\xC3\xA4", {}, {"\xE4"}, Encoding::Utf8},
+    {"OneLineNotUtf8", "BÄR\n\xD6L\n", {}, {"B\xC3\x84R", "\xD6L"}, Encoding::Windows1252},
+    {"OverlongIsNoUtf8", "\xC0\xAF\xC3\xA4", {}, {"\xC0\xAF\xC3\xA4"}, Encoding::Windows1252},
+    {"SurrogateIsNoUtf8", "\xED\xA0\x80\xC3\xA4", {}, {"\xED\xA0\x80\xC3\xA4"}, Encoding::Windows1252},
+    {"PastU10FFFFIsNoUtf8", "\xF4\x90\x80\x80", {}, {"\xF4\x90\x80\x80"}, Encoding::Windows1252},
+    {"CutShortAtLineEnd", "\xE2\x82\n\xC3\xA4", {}, {"\xE2\x82", "\xC3\xA4"}, Encoding::Windows1252},
+    {"OnlyTextBeforeNulCounts", "CAT\0\xE4"s, {}, {"CAT"}, Encoding::Windows1252},
+    {"Utf8BeforeNul", "Ä\0\xE4"s, {}, {"\xC4"}, Encoding::Utf8},
+    {"ForcedWindows1252KeepsUtf8Bytes", "Ä", Encoding::Windows1252, {"\xC3\x84"}, Encoding::Windows1252},
+    {"ForcedWindows1252KeepsTheBom", kBom + "A", Encoding::Windows1252, {"\xEF\xBB\xBF" "A"}, Encoding::Windows1252},
+    {"ForcedUtf8ReadsAscii", "CAT", Encoding::Utf8, {"CAT"}, Encoding::Utf8},
+    {"ForcedUtf8SkipsTheBom", kBom + "Ä", Encoding::Utf8, {"\xC4"}, Encoding::Utf8WithBom},
+};
+
+class EncodingCaseTest : public FileTest, public testing::WithParamInterface<EncodingCase> {};
+
+TEST_P(EncodingCaseTest, ReadsAsWindows1252) {
+  const auto& c = GetParam();
+  LineList lines{"entry before"};
+  EXPECT_EQ(Read(Make("list.txt", c.bytes), lines, c.forced), c.found);
+  EXPECT_EQ(lines, c.lines);
+  std::istringstream in(c.bytes);
+  LineList fromStream;
+  EXPECT_EQ(Read(in, "-", fromStream, c.forced), c.found);
+  EXPECT_EQ(fromStream, c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EncodingCaseTest, testing::ValuesIn(kEncodingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct RefusalCase {
+  const char* name;
+  std::string bytes;
+  std::optional<Encoding> forced;
+  std::string message;  // after the file name
+};
+
+const RefusalCase kRefusalCases[] = {
+    {"CharacterNotInWindows1252", "CAT\nZOË\n\nŐR\n", {}, ", line 4: \"Ő\" (U+0150) is not in Windows-1252"},
+    {"FourByteCharacter", "A\r\nB😀", {}, ", line 2: \"😀\" (U+1F600) is not in Windows-1252"},
+    {"BomDoesNotCountAsALine", kBom + "ΑΒΓ", {}, ", line 1: \"Α\" (U+0391) is not in Windows-1252"},
+    {"BomInsideTheText", "A\n" + kBom, {}, ", line 2: \"\xEF\xBB\xBF\" (U+FEFF) is not in Windows-1252"},
+    {"MalformedAfterBom", kBom + "A\n\xFF", {}, ", line 2: byte 0xFF is not UTF-8"},
+    {"MalformedWhenForced", "OK\nB\xE4R", Encoding::Utf8, ", line 2: byte 0xE4 is not UTF-8"},
+};
+
+class RefusalCaseTest : public FileTest, public testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusalCaseTest, NamesLineAndCharacterAndKeepsTheTarget) {
+  const auto& c = GetParam();
+  LineList lines{"kept"};
+  const auto name = Make("list.txt", c.bytes);
+  EXPECT_EQ(Message([&] { Read(name, lines, c.forced); }), name.string() + c.message);
+  EXPECT_EQ(lines, LineList{"kept"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefusalCaseTest, testing::ValuesIn(kRefusalCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct EncodedWriteCase {
+  const char* name;
+  LineList lines;
+  Encoding encoding;
+  std::string bytes;
+};
+
+const EncodedWriteCase kEncodedWriteCases[] = {
+    {"Windows1252", {"B\xC4R", "\x80"}, Encoding::Windows1252, "B\xC4R\r\n\x80\r\n"},
+    {"Utf8", {"B\xC4R", "\x80", "CAT"}, Encoding::Utf8, "BÄR\r\n€\r\nCAT\r\n"},
+    {"Utf8WithBom", {"\xFC"}, Encoding::Utf8WithBom, kBom + "ü\r\n"},
+    {"EmptyUtf8WithBom", {}, Encoding::Utf8WithBom, kBom},
+};
+
+class EncodedWriteTest : public FileTest, public testing::WithParamInterface<EncodedWriteCase> {};
+
+TEST_P(EncodedWriteTest, WritesTheEncodingAndReadsItBack) {
+  const auto& c = GetParam();
+  Write(At("list.txt"), c.lines, c.encoding);
+  EXPECT_EQ(Bytes(At("list.txt")), c.bytes);
+  LineList back;
+  EXPECT_EQ(Read(At("list.txt"), back), c.encoding);
+  EXPECT_EQ(back, c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EncodedWriteTest, testing::ValuesIn(kEncodedWriteCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every byte goes out as one UTF-8 character and comes back as that byte.
+TEST_F(FileTest, EveryByteRoundTripsThroughUtf8) {
+  LineList lines{""};
+  for (int b = 1; b < 256; ++b) {
+    if (b != '\r' && b != '\n') lines.front() += static_cast<char>(b);
+  }
+  Write(At("all.txt"), lines, Encoding::Utf8);
+  EXPECT_EQ(Bytes(At("all.txt")), Cp1252ToUtf8(lines.front()) + "\r\n");
+  LineList back;
+  EXPECT_EQ(Read(At("all.txt"), back), Encoding::Utf8);
+  EXPECT_EQ(back, lines);
 }
 
 // ---- Reading what is not a list ----
@@ -299,7 +425,7 @@ TEST_P(ShortWriteTest, OldFileSurvivesByteForByte) {
   const LineList lines(1000, "A NEW LINE");  // 12000 bytes
   ShortBuffer buffer(GetParam().room, GetParam().flushFails);
   const auto through = [&](std::streambuf& file) -> std::streambuf& { return buffer.Before(file); };
-  EXPECT_EQ(Message([&] { detail::Write(name, lines, through); }), "Stream-Write-Fehler ");
+  EXPECT_EQ(Message([&] { detail::Write(name, lines, Encoding::Windows1252, through); }), "Stream-Write-Fehler ");
   EXPECT_EQ(Bytes(name), old);
   EXPECT_EQ(Names(), std::vector<std::string>{"list.txt"});
 }
@@ -307,7 +433,7 @@ TEST_P(ShortWriteTest, OldFileSurvivesByteForByte) {
 TEST_P(ShortWriteTest, NoFileWhenThereWasNone) {
   ShortBuffer buffer(GetParam().room, GetParam().flushFails);
   const auto through = [&](std::streambuf& file) -> std::streambuf& { return buffer.Before(file); };
-  EXPECT_EQ(Message([&] { detail::Write(At("new.txt"), LineList(1000, "A NEW LINE"), through); }),
+  EXPECT_EQ(Message([&] { detail::Write(At("new.txt"), LineList(1000, "A NEW LINE"), Encoding::Windows1252, through); }),
             "Stream-Write-Fehler ");
   EXPECT_TRUE(Names().empty());
 }

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "ui/form.h"
+#include "version.h"
 
 namespace orvella {
 
@@ -13,7 +14,7 @@ TfrmReadme* frmReadme = nullptr;
 
 namespace {
 const QStringList kText = {
-    QStringLiteral("Orvella Builder 1.0"),
+    QStringLiteral("Orvella Builder " ORVELLA_VERSION),
     QString(),
     QStringLiteral("Program can be used quite freely by any serious magician worldwide."),
     QStringLiteral("Explanations are not given. The notation is based on the System used on"),
