@@ -38,7 +38,8 @@ Parsed Parse(const std::vector<std::string>& args) {
 
 bool Same(const Options& a, const Options& b) {
   return a.wordFile == b.wordFile && a.resultFile == b.resultFile && a.solve.misses == b.solve.misses &&
-         a.solve.goal == b.solve.goal && a.suggest == b.suggest && a.json == b.json && a.stats == b.stats;
+         a.solve.goal == b.solve.goal && a.suggest == b.suggest && a.json == b.json && a.stats == b.stats &&
+         a.encoding == b.encoding;
 }
 
 // The options as the arguments that ask for them.
@@ -46,6 +47,7 @@ std::vector<std::string> Written(const Options& o) {
   std::vector<std::string> args{"--misses", std::to_string(o.solve.misses), "--goal",
                                 std::string(orvella::cli::GoalName(o.solve.goal))};
   if (!o.resultFile.empty()) args.push_back("--output=" + o.resultFile);
+  if (o.encoding) args.push_back(*o.encoding == orvella::Encoding::Windows1252 ? "--encoding=windows-1252" : "--encoding=utf-8");
   if (o.suggest) args.emplace_back("--suggest");
   if (o.json) args.emplace_back("--json");
   if (o.stats) args.emplace_back("--stats");

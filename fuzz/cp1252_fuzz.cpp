@@ -1,5 +1,7 @@
-// The Windows-1252 table: bytes to UTF-8 and back give the same bytes, and
-// every code point the table lacks really has no byte.
+// The Windows-1252 table and UTF-8: bytes to UTF-8 and back give the same
+// bytes; a code point the table lacks really has no byte; the first character
+// of any text and the conversion of UTF-8 into bytes agree with a plain
+// decoder.
 #include <cstdint>
 #include <string>
 
@@ -8,37 +10,26 @@
 
 namespace {
 
-// The code points of well-formed UTF-8, as plainly as it is defined.
-std::u32string Decode(std::string_view text) {
-  std::u32string chars;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-    FUZZ_CHECK(lead < 0x80 || lead >= 0xC2);
-    FUZZ_CHECK(i + length <= text.size());
-    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      FUZZ_CHECK((next & 0xC0) == 0x80);
-      c = (c << 6) | (next & 0x3F);
-    }
-    FUZZ_CHECK(c >= (length == 1 ? 0 : length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000));
-    chars += c;
-    i += length;
-  }
-  return chars;
+using orvella::fuzz::PlainUtf8;
+
+// The bytes of well-formed UTF-8 whose characters all have one.
+std::string PlainBytes(std::string_view text) {
+  const std::u32string chars = PlainUtf8(text).value();
+  std::string bytes;
+  for (const char32_t c : chars) bytes += static_cast<char>(orvella::ByteOfChar(c));
+  return bytes;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes = orvella::fuzz::Text(data, size);
-  const std::u32string chars = Decode(orvella::Cp1252ToUtf8(bytes));
-  FUZZ_CHECK(chars.size() == bytes.size());
-  for (std::size_t i = 0; i < chars.size(); ++i) {
+  const auto chars = PlainUtf8(orvella::Cp1252ToUtf8(bytes));
+  FUZZ_CHECK(chars && chars->size() == bytes.size());
+  for (std::size_t i = 0; i < chars->size(); ++i) {
     const auto byte = static_cast<unsigned char>(bytes[i]);
-    FUZZ_CHECK(chars[i] == orvella::CharOfByte(byte));
-    FUZZ_CHECK(orvella::ByteOfChar(chars[i]) == byte);
+    FUZZ_CHECK((*chars)[i] == orvella::CharOfByte(byte));
+    FUZZ_CHECK(orvella::ByteOfChar((*chars)[i]) == byte);
   }
 
   // The input read as code points, three bytes each.
@@ -51,6 +42,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       FUZZ_CHECK(byte == -1);
       for (int b = 0; b <= 0xFF; ++b) FUZZ_CHECK(orvella::CharOfByte(static_cast<unsigned char>(b)) != c);
     }
+  }
+
+  // The input read as UTF-8.
+  const orvella::Utf8Char first = orvella::FirstUtf8(bytes);
+  if (first.length > 0) {
+    FUZZ_CHECK(PlainUtf8(bytes.substr(0, first.length)) == std::u32string(1, first.c));
+  } else {
+    for (std::size_t length = 1; length <= 4 && length <= size; ++length) {
+      const auto prefix = PlainUtf8(bytes.substr(0, length));
+      FUZZ_CHECK(!prefix || prefix->size() != 1);
+    }
+  }
+  std::string converted = "kept";
+  const std::size_t stop = orvella::Utf8ToCp1252(bytes, converted);
+  const std::string_view done = bytes.substr(0, stop);
+  FUZZ_CHECK(converted == "kept" + PlainBytes(done));
+  if (stop != std::string_view::npos) {
+    const orvella::Utf8Char at = orvella::FirstUtf8(bytes.substr(stop));
+    FUZZ_CHECK(at.length == 0 || orvella::ByteOfChar(at.c) < 0);
   }
   return 0;
 }

@@ -1,5 +1,6 @@
 // The line-list reader: the splitter fed the text in pieces of any size, a
-// stream and a file all give the lines of a plain reading of the format.
+// stream and a file read as Windows-1252 all give the lines of a plain
+// reading of the format.
 #include <unistd.h>
 
 #include <cstdint>
@@ -17,26 +18,6 @@ namespace {
 
 using orvella::LineList;
 
-// CR, LF and CR LF each end a line; the text ends at the first NUL; a last
-// line without an end counts unless it is empty.
-LineList PlainLines(std::string_view text) {
-  text = text.substr(0, text.find('\0'));
-  LineList lines;
-  std::string line;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c != '\r' && c != '\n') {
-      line += c;
-      continue;
-    }
-    lines.push_back(line);
-    line.clear();
-    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
-}
-
 const std::filesystem::path& TempFile() {
   static const std::filesystem::path path = [] {
     std::atexit([] { std::filesystem::remove(TempFile()); });
@@ -52,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The first byte chooses the pieces' sizes, the rest is the text.
   std::uint32_t cuts = data[0];
   const std::string_view text = orvella::fuzz::Text(data + 1, size - 1);
-  const LineList expected = PlainLines(text);
+  const LineList expected = orvella::fuzz::PlainLines(text);
   const bool hasNul = text.find('\0') != std::string_view::npos;
 
   LineList whole;
@@ -78,12 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   LineList fromStream{"kept only until the read succeeds"};
   std::istringstream stream{std::string(text)};
-  orvella::Read(stream, "fuzz", fromStream);
+  orvella::Read(stream, "fuzz", fromStream, orvella::Encoding::Windows1252);
   FUZZ_CHECK(fromStream == expected);
 
   std::ofstream(TempFile(), std::ios::binary | std::ios::trunc) << text;
   LineList fromFile{"kept only until the read succeeds"};
-  orvella::Read(TempFile(), fromFile);
+  orvella::Read(TempFile(), fromFile, orvella::Encoding::Windows1252);
   FUZZ_CHECK(fromFile == expected);
   return 0;
 }

@@ -1,6 +1,8 @@
 // The suggestion: its drop leaves a list with a tree, never more words than
-// keeping each word in list order while the list keeps a tree, and on small
-// lists exactly the drop an exhaustive search finds whenever it says fewest.
+// keeping each word in list order while the list keeps a tree; when it says
+// fewest, of words with the same letters the earliest is the one kept, and on
+// small lists it is exactly the drop an exhaustive search finds.
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -38,7 +40,7 @@ unsigned BestKept(const LineList& words, int allowance) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const int allowance = data[0] % 4;
-  const LineList words = fuzz::Words(fuzz::Text(data + 1, size - 1), 24, 12);
+  const LineList words = fuzz::Words(fuzz::Text(data + 1, size - 1), 40, 12);
 
   const Suggestion s = Suggest(words, allowance);
   FUZZ_CHECK(s.allowance == allowance);
@@ -62,6 +64,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!HasTree(greedy, allowance)) greedy.pop_back();
   }
   FUZZ_CHECK(kept.size() >= greedy.size());
+
+  // Words with the same letters can stand in for each other, so the earliest
+  // wins among equally small drops.
+  if (s.fewest)
+    for (const auto& group : s.sameLetters)
+      for (std::size_t k = 1; k < group.size(); ++k)
+        FUZZ_CHECK(std::binary_search(s.drop.begin(), s.drop.end(), group[k]));
 
   if (s.fewest && words.size() <= 10) {
     unsigned keep = (1U << words.size()) - 1;
