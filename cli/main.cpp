@@ -100,6 +100,7 @@ void Print(const std::string& text) {
 void Tell(const std::string& cp1252) { std::cerr << ToTerminal(orvella::Cp1252ToUtf8(cp1252)) << '\n'; }
 
 int Run(const orvella::cli::Options& options) {
+  orvella::cli::CheckChart(options.chart);
   LineList words;
   const Encoding encoding = ReadWords(options.wordFile, options.encoding, words);
   const int misses = options.solve.misses;
@@ -113,8 +114,12 @@ int Run(const orvella::cli::Options& options) {
   }
 
   const orvella::Solution solution = orvella::Solve(words, options.solve);
+  const bool chart = !options.chart.file.empty();
+  if (chart) orvella::cli::WriteChart(options.chart, words, solution);
   if (options.json) {
     Print(orvella::cli::TreeJson(words, options.solve, solution) + '\n');
+  } else if (chart) {
+    // The chart is the answer: nothing on standard output.
   } else if (solution.tree) {
     // A large tree goes out as it is walked, never held as lines.
     std::string text;

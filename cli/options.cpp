@@ -63,6 +63,7 @@ std::optional<int> Parse(int argc, const char* const* argv, Options& options) {
                  "UTF-8 with a character beyond ASCII, else Windows-1252), utf-8 or windows-1252; the\n"
                  "tree, the suggestion and the result file are written the same way")
       ->check(CLI::IsMember(kEncodings));
+  AddChartOptions(app, options.chart);
 
   try {
     app.parse(argc, argv);

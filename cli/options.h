@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/chart.h"
 #include "listfile/linefile.h"
 #include "tree/search.h"
 
@@ -23,6 +24,7 @@ struct Options {
   bool suggest = false;
   bool json = false;
   bool stats = false;
+  ChartRequest chart;
 };
 
 // The name a goal has on the command line and in JSON: "first",

@@ -39,7 +39,8 @@ Parsed Parse(const std::vector<std::string>& args) {
 bool Same(const Options& a, const Options& b) {
   return a.wordFile == b.wordFile && a.resultFile == b.resultFile && a.solve.misses == b.solve.misses &&
          a.solve.goal == b.solve.goal && a.suggest == b.suggest && a.json == b.json && a.stats == b.stats &&
-         a.encoding == b.encoding;
+         a.encoding == b.encoding && a.chart.file == b.chart.file && a.chart.page == b.chart.page &&
+         a.chart.landscape == b.chart.landscape;
 }
 
 // The options as the arguments that ask for them.
@@ -48,6 +49,11 @@ std::vector<std::string> Written(const Options& o) {
                                 std::string(orvella::cli::GoalName(o.solve.goal))};
   if (!o.resultFile.empty()) args.push_back("--output=" + o.resultFile);
   if (o.encoding) args.push_back(*o.encoding == orvella::Encoding::Windows1252 ? "--encoding=windows-1252" : "--encoding=utf-8");
+  if (!o.chart.file.empty()) {
+    args.push_back("--chart=" + o.chart.file);
+    args.push_back("--page=" + o.chart.page);
+    if (o.chart.landscape) args.emplace_back("--landscape");
+  }
   if (o.suggest) args.emplace_back("--suggest");
   if (o.json) args.emplace_back("--json");
   if (o.stats) args.emplace_back("--stats");
@@ -76,7 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Options& o = p.options;
   FUZZ_CHECK(o.solve.misses >= 0 && o.solve.misses <= 5);
   FUZZ_CHECK(!orvella::cli::GoalName(o.solve.goal).empty());
-  FUZZ_CHECK(!(o.suggest && !o.resultFile.empty()));
+  FUZZ_CHECK(!(o.suggest && (!o.resultFile.empty() || !o.chart.file.empty())));
+  FUZZ_CHECK(!o.chart.file.empty() || (o.chart.page == "A4" && !o.chart.landscape));
 
   const Parsed again = Parse(Written(o));
   FUZZ_CHECK(!again.exit && Same(again.options, o));

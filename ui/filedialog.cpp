@@ -27,6 +27,7 @@ bool FileDialog::Execute() {
   }
   if (!chosen) return false;
   fileName_ = *chosen;
+  nameFilter_ = dialog.selectedNameFilter();
   return true;
 }
 

@@ -27,6 +27,8 @@ class FileDialog : public QObject {
   bool Execute();
   // The name confirmed last; a cancelled dialog leaves it as it was.
   const QString& FileName() const { return fileName_; }
+  // The filter chosen with it, such as "PDF (*.pdf)".
+  const QString& NameFilter() const { return nameFilter_; }
 
   // When set, Execute hands it the dialog, ready to show, instead of showing
   // it: tests answer with a file name, or with nothing for Cancel.
@@ -37,6 +39,7 @@ class FileDialog : public QObject {
   QString filter_;
   QWidget* owner_;
   QString fileName_;
+  QString nameFilter_;
 };
 
 // A file name as the file functions take it, on every system.

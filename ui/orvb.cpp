@@ -20,6 +20,7 @@
 #include "tree/texts.h"
 #include "ui/settings.h"
 #include "ui/application.h"
+#include "ui/chart/chart.h"
 #include "ui/codepage.h"
 #include "ui/editbox.h"
 #include "ui/filedialog.h"
@@ -135,6 +136,7 @@ void Torvb::CreateMenu() {
                           {QStringLiteral("First ranked letter"), QStringLiteral("Fewest misses"),
                            QStringLiteral("Fewest questions")},
                           kGoalKey, 0);
+  Chart1 = MakeItem(Data1, "Chart1", QStringLiteral("&Chart…"), &Torvb::Chart1Click);
 
   Help1 = MainMenu1->addMenu(QStringLiteral("&Help"));
   Help1->setObjectName(QStringLiteral("Help1"));
@@ -313,6 +315,20 @@ void Torvb::Offer(const LineList& words, const Suggestion& suggestion) {
   const std::vector<std::size_t> checked = dialog.Checked();
   for (auto i = checked.rbegin(); i != checked.rend(); ++i) wordList->DeleteAt(static_cast<int>(*i));
   BuildClick();
+}
+
+void Torvb::Chart1Click() {
+  if (!frmChart) {
+    frmChart = new TfrmChart(this);
+    connect(this, &Torvb::Built, frmChart, &TfrmChart::Follow);
+  }
+  {
+    const WaitCursor wait;
+    frmChart->SetTree(CurrentTree());
+  }
+  frmChart->show();
+  frmChart->raise();
+  frmChart->activateWindow();
 }
 
 void Torvb::ShowStatus(const QString& text) {

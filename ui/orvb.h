@@ -22,6 +22,7 @@ class FileDialog;
 class ListBox;
 class LongWork;
 struct Suggestion;
+class TfrmChart;
 
 // A word list and its tree, with the settings it was built with.
 struct BuiltTree {
@@ -75,6 +76,7 @@ class Torvb : public QMainWindow {
   QActionGroup* MissesGroup;
   QMenu* Goal1;  // which of the list's trees Build shows
   QActionGroup* GoalGroup;
+  QAction* Chart1;
   QMenu* Help1;
   QAction* About1;
 
@@ -95,9 +97,13 @@ class Torvb : public QMainWindow {
   void SaveClick();
   void BuildClick();
   void Suggest1Click();
+  void Chart1Click();
   void SaveResultClick();
   void End1Click();
   void About1Click();
+
+  // The chart window, made when first opened.
+  TfrmChart* frmChart = nullptr;
 
   // The misses and the goal chosen in the Words menu, remembered between runs.
   SolveOptions Settings() const;

@@ -358,3 +358,46 @@ TEST_F(CliTest, JsonTreeRendersToTheLines) {
       }
   }
 }
+
+// --chart writes the file its extension names, and nothing on standard
+// output; the page size and the settings reach it.
+TEST_F(CliTest, ChartFiles) {
+  const std::string zodiac = "Aries\nTaurus\nGemini\nCancer\nLeo\nVirgo\nLibra\nScorpio\nSagittarius\nCapricorn\n";
+  struct Case {
+    std::vector<std::string> args;
+    std::string file;
+    std::string starts;   // the format's signature
+    std::string holds;    // a text the file holds
+  };
+  const Case cases[] = {
+      {{"--chart", "card.pdf"}, "card.pdf", "%PDF-", "MediaBox [0 0 595"},  // A4
+      {{"--chart", "card.pdf", "--page", "A6", "--landscape"}, "card.pdf", "%PDF-", "MediaBox [0 0 420"},
+      {{"--chart", "card.PDF", "--page", "letter"}, "card.PDF", "%PDF-", "MediaBox [0 0 612.000000 792"},
+      {{"--chart", "card.svg"}, "card.svg", "<?xml", ">Sagittarius</text>"},
+      {{"--chart", "card.svg", "--misses", "0"}, "card.svg", "<?xml", ">No Solution found!</text>"},
+      {{"--chart", "card.png", "--goal", "fewest-questions"}, "card.png", "\x89PNG", "IHDR"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[1] + " " + std::to_string(c.args.size()));
+    fs::remove(dir_ / "run" / c.file);
+    const Outcome run = Tree(c.args, zodiac);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "");
+    const std::string bytes = Bytes(dir_ / "run" / c.file);
+    EXPECT_EQ(bytes.substr(0, c.starts.size()), c.starts);
+    EXPECT_NE(bytes.find(c.holds), std::string::npos);
+  }
+}
+
+TEST_F(CliTest, ChartOfUnknownTypeFails) {
+  const Outcome run = Tree({"--chart", "card.txt"}, "CAT\nCOW\nDOG\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err,
+            "orvella-tree: Cannot tell the chart's type from the name card.txt: it must end in .pdf, .svg or .png\n");
+  EXPECT_FALSE(fs::exists(dir_ / "run" / "card.txt"));
+  const Outcome page = Tree({"--chart", "card.pdf", "--page", "A3"}, "CAT\n");
+  EXPECT_EQ(page.status, 2);
+  EXPECT_FALSE(fs::exists(dir_ / "run" / "card.pdf"));
+}

@@ -148,7 +148,7 @@ class OrvbTest : public QObject {
     for (QAction* a : orvb->MainMenu1->actions()) menus << describe(a->menu());
     QCOMPARE(menus, (QStringList{"FIle1 &File|Open1 &Open|Save1 &Save|N1 -|End1 &End",
                                  "Data1 &Words|Add1 &Add|Delete1 &Delete|N2 -|Save2 &Build|Suggest1 S&uggest…|N3 "
-                                 "-|Misses1 &Misses|Goal1 &Goal",
+                                 "-|Misses1 &Misses|Goal1 &Goal|Chart1 &Chart…",
                                  "Help1 &Help|About1 &About"}));
   }
 

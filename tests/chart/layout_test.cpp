@@ -1,0 +1,195 @@
+#include "chart/layout.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "tests/support/wordgen.h"
+
+namespace orvella::chart {
+namespace {
+
+const LineList kZodiac = {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo",
+                          "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
+
+struct TreeCase {
+  const char* name;
+  LineList words;
+  SolveOptions options;
+};
+
+std::vector<TreeCase> Cases() {
+  std::vector<TreeCase> cases = {
+      {"Zodiac", kZodiac, {}},
+      {"ZodiacFewestMisses", kZodiac, {3, Goal::FewestMisses}},
+      {"OneWord", {"magic"}, {}},
+      {"HighBytes", {"\xC4RGER", "\xE9t\xE9", "caf\xE9", "A&B"}, {}},
+      {"CompleteK12", wordgen::LackingAtMost(12, 2), {}},
+      {"CompleteK8OneMiss", wordgen::LackingAtMost(8, 1), {1}},
+  };
+  for (std::uint64_t seed : {1, 2, 3}) cases.push_back({"Solvable", wordgen::SolvableWords(80, seed), {}});
+  for (std::uint64_t seed = 1;; ++seed)  // the first list that needs its third miss
+    if (LineList words = wordgen::DictionaryWords(30, seed); !HasTree(words, 2) && HasTree(words, 3)) {
+      cases.push_back({"ThreeMisses", words, {3, Goal::FewestQuestions}});
+      break;
+    }
+  return cases;
+}
+
+class LayoutTest : public testing::TestWithParam<TreeCase> {
+ protected:
+  void SetUp() override {
+    solution_ = Solve(GetParam().words, GetParam().options);
+    ASSERT_TRUE(solution_.tree) << "the case needs a tree";
+  }
+  const LetterTree& Tree() const { return *solution_.tree; }
+  const LineList& Words() const { return GetParam().words; }
+
+  // The cases' bytes above 0x7F are letters Windows-1252 shares with Latin-1.
+  QString Expected(std::uint32_t word) const { return QString::fromLatin1(Words()[word]); }
+
+  Solution solution_;
+};
+
+// The shape every sheet keeps: boxes never overlap, every box but the first
+// hangs from a question, a yes straight below it in its column with no box
+// between, a no in the next column on the same row.
+void ExpectShape(const Sheet& sheet) {
+  const auto& boxes = sheet.boxes;
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    for (std::size_t j = i + 1; j < boxes.size(); ++j)
+      ASSERT_FALSE(boxes[i].rect.intersects(boxes[j].rect)) << boxes[i].text.toStdString() << " meets "
+                                                            << boxes[j].text.toStdString();
+  std::map<std::pair<int, int>, std::size_t> at;
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    const Box& b = boxes[i];
+    ASSERT_TRUE(at.emplace(std::pair(b.column, b.row), i).second) << "two boxes in one cell";
+    EXPECT_TRUE(QRectF(QPointF(), sheet.size).contains(b.rect));
+    EXPECT_NEAR(b.rect.top(), b.row * sheet.rowPitch, 1e-9);
+  }
+  int roots = 0;
+  for (const Box& b : boxes) {
+    if (b.parent < 0) {
+      ++roots;
+      continue;
+    }
+    const Box& q = boxes[static_cast<std::size_t>(b.parent)];
+    ASSERT_EQ(q.kind, Box::Kind::Question);
+    if (b.yes) {
+      EXPECT_EQ(b.column, q.column);
+      EXPECT_GT(b.row, q.row);
+      EXPECT_GT(b.rect.top(), q.rect.bottom());
+      EXPECT_DOUBLE_EQ(b.rect.center().x(), q.rect.center().x());
+      for (int r = q.row + 1; r < b.row; ++r) EXPECT_FALSE(at.count({b.column, r})) << "a box on a yes line";
+    } else {
+      EXPECT_EQ(b.column, q.column + 1);
+      EXPECT_EQ(b.row, q.row);
+      EXPECT_GT(b.rect.left(), q.rect.right());
+      EXPECT_DOUBLE_EQ(b.rect.center().y(), q.rect.center().y());
+    }
+  }
+  EXPECT_EQ(roots, 1);
+  for (std::size_t c = 0; c < sheet.columns.size(); ++c)
+    for (std::size_t k = 0; k < sheet.columns[c].size(); ++k) {
+      const Box& b = boxes[static_cast<std::size_t>(sheet.columns[c][k])];
+      EXPECT_EQ(b.column, static_cast<int>(c));
+      if (k > 0) {
+        EXPECT_GT(b.row, boxes[static_cast<std::size_t>(sheet.columns[c][k - 1])].row);
+      }
+    }
+}
+
+TEST_P(LayoutTest, WholeChart) {
+  const Sheet sheet = LayOut(Words(), solution_, DefaultStyle());
+  ExpectShape(sheet);
+  std::size_t indexed = 0;
+  for (const auto& c : sheet.columns) indexed += c.size();
+  EXPECT_EQ(indexed, sheet.boxes.size());
+  EXPECT_EQ(sheet.boxes.size(), Tree().nodes.size());
+
+  // Each word once, in the column of its misses; each question its letter.
+  std::map<std::uint32_t, int> misses;
+  ForEachLeaf(Tree(), [&](std::uint32_t word, int, int m) { misses[word] = m; });
+  std::multiset<std::uint32_t> seen;
+  for (const Box& b : sheet.boxes) {
+    const auto& n = Tree()[b.node];
+    EXPECT_EQ(b.kind, n.IsLeaf() ? Box::Kind::Word : Box::Kind::Question);
+    if (n.IsLeaf()) {
+      seen.insert(n.word);
+      EXPECT_EQ(b.column, misses.at(n.word));
+      EXPECT_EQ(b.text, Expected(n.word));
+    } else {
+      EXPECT_EQ(b.text, QString::fromLatin1(std::string(1, static_cast<char>(n.letter)) + "?"));
+    }
+  }
+  std::multiset<std::uint32_t> all;
+  for (std::uint32_t i = 0; i < Words().size(); ++i) all.insert(i);
+  EXPECT_EQ(seen, all);
+}
+
+TEST_P(LayoutTest, Pages) {
+  const Style style = DefaultStyle();
+  for (const QSizeF area : {QSizeF(523, 740), QSizeF(241, 330), QSizeF(364, 207)}) {
+    SCOPED_TRACE(area.width());
+    const std::vector<Sheet> pages = Paginate(Words(), solution_, style, area);
+    ASSERT_FALSE(pages.empty());
+    std::map<std::int32_t, int> placed;  // node -> page
+    std::map<int, int> jumpsTo;          // page -> jumps leading there
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+      const Sheet& page = pages[p];
+      const int number = static_cast<int>(p) + 1;
+      ExpectShape(page);
+      EXPECT_LE(page.size.width(), area.width());
+      EXPECT_LE(page.size.height(), area.height());
+      EXPECT_TRUE(page.footer.startsWith(QStringLiteral("page %1 of %2").arg(number).arg(pages.size())));
+      for (const Box& b : page.boxes) {
+        if (b.kind == Box::Kind::Jump) {
+          ++jumpsTo[b.page];
+          EXPECT_EQ(b.text, QStringLiteral("→ page %1").arg(b.page));
+          // Reading order: a path goes on on a later page, which starts
+          // with the node the jump stands for.
+          ASSERT_GT(b.page, number);
+          ASSERT_LE(b.page, static_cast<int>(pages.size()));
+          const Box& start = pages[static_cast<std::size_t>(b.page - 1)].boxes.front();
+          EXPECT_EQ(start.node, b.node);
+          EXPECT_EQ(start.parent, -1);
+          EXPECT_TRUE(pages[static_cast<std::size_t>(b.page - 1)].footer.endsWith(
+              QStringLiteral("from page %1").arg(number)));
+        } else {
+          EXPECT_TRUE(placed.emplace(b.node, number).second) << "a node on two pages";
+        }
+      }
+    }
+    EXPECT_EQ(placed.size(), Tree().nodes.size());
+    for (int p = 2; p <= static_cast<int>(pages.size()); ++p) EXPECT_EQ(jumpsTo[p], 1) << "page " << p;
+    EXPECT_EQ(jumpsTo.count(1), 0u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Trees, LayoutTest, testing::ValuesIn(Cases()),
+                         [](const auto& info) { return std::string(info.param.name) + std::to_string(info.index); });
+
+TEST(LayoutTest, ListWithoutTreeSaysSo) {
+  const LineList words = {"NO", "ON"};
+  const Solution none = Solve(words);
+  ASSERT_FALSE(none.tree);
+  const Sheet sheet = LayOut(words, none, DefaultStyle());
+  ASSERT_EQ(sheet.boxes.size(), 1u);
+  EXPECT_EQ(sheet.boxes[0].kind, Box::Kind::Note);
+  EXPECT_EQ(sheet.boxes[0].text, QStringLiteral("No Solution found!"));
+  const auto pages = Paginate(words, none, DefaultStyle(), {200, 200});
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(pages[0].boxes.size(), 1u);
+}
+
+TEST(LayoutTest, EmptyListHasAnEmptyChart) {
+  const Solution empty = Solve({});
+  EXPECT_TRUE(LayOut({}, empty, DefaultStyle()).boxes.empty());
+  const auto pages = Paginate({}, empty, DefaultStyle(), {200, 200});
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_TRUE(pages[0].boxes.empty());
+}
+
+}  // namespace
+}  // namespace orvella::chart
