@@ -1,7 +1,11 @@
-// The Windows-1252 table and UTF-8: bytes to UTF-8 and back give the same
+// The Windows-1252 table and UTF-8: every byte stands for the character the
+// system's own converter gives it; bytes to UTF-8 and back give the same
 // bytes; a code point the table lacks really has no byte; the first character
 // of any text and the conversion of UTF-8 into bytes agree with a plain
 // decoder.
+#include <iconv.h>
+
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -20,10 +24,36 @@ std::string PlainBytes(std::string_view text) {
   return bytes;
 }
 
+// The character of each byte by the C library's converter, which knows no
+// character for the five bytes Windows-1252 leaves unassigned (-1).
+std::array<char32_t, 256> SystemTable() {
+  std::array<char32_t, 256> table{};
+  const iconv_t convert = iconv_open("UTF-32LE", "CP1252");
+  FUZZ_CHECK(convert != reinterpret_cast<iconv_t>(-1));
+  for (int b = 0; b < 256; ++b) {
+    char in = static_cast<char>(b);
+    unsigned char out[4] = {};
+    char* from = &in;
+    char* to = reinterpret_cast<char*>(out);
+    std::size_t inLeft = 1, outLeft = sizeof out;
+    table[b] = iconv(convert, &from, &inLeft, &to, &outLeft) == static_cast<std::size_t>(-1)
+                   ? static_cast<char32_t>(-1)
+                   : char32_t{out[0]} | char32_t{out[1]} << 8 | char32_t{out[2]} << 16 | char32_t{out[3]} << 24;
+  }
+  iconv_close(convert);
+  return table;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const std::array<char32_t, 256> kSystem = SystemTable();
   const std::string_view bytes = orvella::fuzz::Text(data, size);
+  for (const std::uint8_t b : bytes) {
+    const bool unassigned = b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+    FUZZ_CHECK(orvella::CharOfByte(b) == (unassigned ? char32_t{b} : kSystem[b]));
+    FUZZ_CHECK(unassigned == (kSystem[b] == static_cast<char32_t>(-1)));
+  }
   const auto chars = PlainUtf8(orvella::Cp1252ToUtf8(bytes));
   FUZZ_CHECK(chars && chars->size() == bytes.size());
   for (std::size_t i = 0; i < chars->size(); ++i) {

@@ -12,7 +12,6 @@
 
 #include "fuzz/fuzz.h"
 #include "tests/tree/reference_search.h"
-#include "tree/fold.h"
 #include "tree/search.h"
 #include "tree/tree.h"
 
@@ -23,9 +22,13 @@ using namespace orvella;
 constexpr std::size_t kFewWords = 8;
 constexpr std::size_t kManyWords = 150;
 
+// Only a-z fold, written out here so that a fault in the search's own
+// folding shows.
+unsigned char Upper(unsigned char c) { return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c; }
+
 bool Holds(const std::string& word, unsigned char letter) {
   for (const char c : word)
-    if (FoldUpper(static_cast<unsigned char>(c)) == letter) return true;
+    if (Upper(static_cast<unsigned char>(c)) == letter) return true;
   return false;
 }
 
@@ -40,7 +43,7 @@ void CheckTree(const LineList& words, const LetterTree& tree, int misses) {
     FUZZ_CHECK(at >= 0 && static_cast<std::size_t>(at) < tree.nodes.size());
     const auto& node = tree[at];
     if (!node.IsLeaf()) {
-      FUZZ_CHECK(node.letter == FoldUpper(node.letter));
+      FUZZ_CHECK(node.letter == Upper(node.letter));
       path.emplace_back(node.letter, false);
       self(self, node.no);
       path.back().second = true;
@@ -82,7 +85,7 @@ class Exhaustive {
     if (const auto known = memo_.find(key); known != memo_.end()) return known->second;
     std::optional<Totals> best;
     for (int letter = 1; letter < 256; ++letter) {
-      if (FoldUpper(static_cast<unsigned char>(letter)) != letter) continue;
+      if (Upper(static_cast<unsigned char>(letter)) != letter) continue;
       unsigned yes = 0;
       for (std::size_t i = 0; i < words_.size(); ++i)
         if ((set >> i & 1U) && Holds(words_[i], static_cast<unsigned char>(letter))) yes |= 1U << i;
