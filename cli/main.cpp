@@ -12,6 +12,7 @@
 
 #include "cli/json.h"
 #include "cli/options.h"
+#include "cli/walk.h"
 #include "listfile/cp1252.h"
 #include "listfile/linefile.h"
 #include "tree/search.h"
@@ -114,6 +115,10 @@ int Run(const orvella::cli::Options& options) {
   }
 
   const orvella::Solution solution = orvella::Solve(words, options.solve);
+  if (options.walk) {
+    orvella::cli::Walk(words, solution, encoding, std::cin, std::cout);
+    return orvella::cli::kExitOk;
+  }
   const bool chart = !options.chart.file.empty();
   if (chart) orvella::cli::WriteChart(options.chart, words, solution);
   if (options.json) {

@@ -64,9 +64,20 @@ std::optional<int> Parse(int argc, const char* const* argv, Options& options) {
                  "tree, the suggestion and the result file are written the same way")
       ->check(CLI::IsMember(kEncodings));
   AddChartOptions(app, options.chart);
+  app.add_flag("--walk", options.walk,
+               "Instead of the tree, ask its questions one by one: answer each on standard input with\n"
+               "y(es) or j(a), n(o) or nein, b(ack) to take the last answer back; at the end the word.\n"
+               "Needs a WORDFILE")
+      ->excludes(output)
+      ->excludes("--json")
+      ->excludes("--stats")
+      ->excludes("--suggest")
+      ->excludes("--chart");
 
   try {
     app.parse(argc, argv);
+    // The answers come on standard input, so the words cannot.
+    if (options.walk && options.wordFile == "-") throw CLI::ValidationError("--walk", "needs a WORDFILE");
   } catch (const CLI::CallForHelp&) {
     std::cout << app.help();
     return kExitOk;

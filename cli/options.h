@@ -25,6 +25,7 @@ struct Options {
   bool json = false;
   bool stats = false;
   ChartRequest chart;
+  bool walk = false;
 };
 
 // The name a goal has on the command line and in JSON: "first",

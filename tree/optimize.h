@@ -14,9 +14,11 @@ struct Optimized {
 };
 
 // The best tree for FewestMisses or FewestQuestions of a list known to have a
-// tree with `misses` no answers, `first` being its First tree. Within `work`
-// steps it proves the optimum; past them it keeps the best tree found, never
-// worse than `first`.
+// tree with `misses` no answers and no two words with the same letters,
+// `first` being its First tree. Within `work` steps it proves the optimum;
+// past them it keeps the best tree found, never worse than `first`. A list of
+// more than a few hundred words only has its subtrees improved, and is never
+// proven.
 Optimized Optimize(const LineList& words, int misses, Goal goal, std::uint64_t work, const LetterTree& first);
 
 }  // namespace orvella

@@ -22,9 +22,11 @@ enum class Goal {
 };
 
 // How much work the goals other than First may do before they settle for the
-// best tree found. Counted in steps of the search, not in time, so the answer
-// never depends on the machine's speed.
-inline constexpr std::uint64_t kGoalWork = 20'000'000;
+// best tree found: enough to prove the best tree of a hundred dictionary-like
+// words with a few misses in milliseconds; a harder list stops after about a
+// tenth of a second on an ordinary desktop. Counted in steps of the search,
+// not in time, so the answer never depends on the machine's speed.
+inline constexpr std::uint64_t kGoalWork = 10'000'000;
 
 struct SolveOptions {
   int misses = 2;  // no answers allowed on any path

@@ -1,6 +1,7 @@
 #include "ui/application.h"
 
 #include <QGuiApplication>
+#include <QPushButton>
 
 #include <new>
 #include <stdexcept>
@@ -24,6 +25,7 @@ QString MessageOf(const std::exception_ptr& error) {
 }  // namespace
 
 std::function<void(QMessageBox&)> errorBoxHook;
+std::function<void(QMessageBox&)> saveBoxHook;
 
 Application::Application(int& argc, char** argv) : qt_(argc, argv) {
   if (instance) throw std::logic_error("a second application object");
@@ -80,13 +82,35 @@ void Application::HandleException(const std::exception_ptr& error) {
   ShowErrorBox(MainForm(), title_, MessageOf(error) + u'.');
 }
 
-void ShowErrorBox(QWidget* owner, const QString& caption, const QString& text) {
-  QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, owner);
+namespace {
+void Show(QMessageBox& box, const std::function<void(QMessageBox&)>& hook) {
+  box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
-  if (errorBoxHook)
-    errorBoxHook(box);
+  if (hook)
+    hook(box);
   else
     box.exec();
+}
+}  // namespace
+
+void ShowErrorBox(QWidget* owner, const QString& caption, const QString& text) {
+  QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, owner);
+  Show(box, errorBoxHook);
+}
+
+QMessageBox::StandardButton AskToSave(QWidget* owner, const QString& caption, const QString& text) {
+  QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                  owner);
+  // Our own captions: some desktops' themes would make Discard "Close without
+  // Saving", which is wrong where the list is not closed but replaced.
+  box.button(QMessageBox::Save)->setText(QStringLiteral("&Save"));
+  box.button(QMessageBox::Discard)->setText(QStringLiteral("&Discard"));
+  box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Cancel"));
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(QMessageBox::Cancel);
+  Show(box, saveBoxHook);
+  const QMessageBox::StandardButton chosen = box.standardButton(box.clickedButton());
+  return chosen == QMessageBox::NoButton ? QMessageBox::Cancel : chosen;
 }
 
 WaitCursor::WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }

@@ -65,12 +65,23 @@ class Application {
 };
 
 // The box that shows an error: owned by `owner`, application-modal, with a
-// stop icon and one OK button.
+// stop icon and one OK button. The text is plain: a file name is shown as
+// typed, even where it looks like markup.
 void ShowErrorBox(QWidget* owner, const QString& caption, const QString& text);
 
 // When set, ShowErrorBox hands it the box, ready to show, instead of waiting
 // for a click on OK: tests look at what the user would see.
 extern std::function<void(QMessageBox&)> errorBoxHook;
+
+// The box that asks whether to save changes before they would be lost, made
+// like the error box but with a warning icon and the buttons Save (the
+// default), Discard and Cancel. Returns the button chosen; Escape or closing
+// the box is Cancel.
+QMessageBox::StandardButton AskToSave(QWidget* owner, const QString& caption, const QString& text);
+
+// When set, AskToSave hands it the box, ready to show, instead of waiting for
+// the user: tests answer with its buttons or keys.
+extern std::function<void(QMessageBox&)> saveBoxHook;
 
 // The wait cursor, for as long as it lives.
 class WaitCursor {

@@ -27,6 +27,8 @@ class FileDialog : public QObject {
   bool Execute();
   // The name confirmed last; a cancelled dialog leaves it as it was.
   const QString& FileName() const { return fileName_; }
+  // A file chosen another way, which the dialog then offers.
+  void SetFileName(const QString& fileName) { fileName_ = fileName; }
   // The filter chosen with it, such as "PDF (*.pdf)".
   const QString& NameFilter() const { return nameFilter_; }
 

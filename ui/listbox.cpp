@@ -54,17 +54,23 @@ int ListBox::SelectedIndex() const {
   return rows.isEmpty() ? -1 : rows.first().row();
 }
 
-void ListBox::Add(const QString& text) {
+int ListBox::Add(const QString& text) {
   ToCodePage(text);  // refuses what the words could not hold
   const int row = sorted_ ? SortedPosition(text) : Count();
-  model_.insertRows(row, 1);
-  model_.setData(model_.index(row), text);
+  Insert(row, text);
+  return row;
 }
 
 void ListBox::Replace(int index, const QString& text) {
   const QModelIndex at = Checked(index);
   ToCodePage(text);
   model_.setData(at, text);
+}
+
+void ListBox::Insert(int index, const QString& text) {
+  if (index != Count()) Checked(index);
+  model_.insertRows(index, 1);
+  model_.setData(model_.index(index), text);
 }
 
 void ListBox::DeleteAt(int index) {
@@ -106,6 +112,10 @@ LineList ListBox::Lines() const {
   return lines;
 }
 
+QStringList ListBox::Texts() const { return model_.stringList(); }
+
+void ListBox::SetTexts(const QStringList& texts) { model_.setStringList(texts); }
+
 void ListBox::SetItemHeight(int pixels) {
   auto* old = itemDelegate();
   setItemDelegate(new FixedHeightDelegate(pixels, this));
@@ -125,6 +135,16 @@ void ListBox::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void ListBox::keyPressEvent(QKeyEvent* event) {
+  // Qt would move from the current entry, which is the first one even when
+  // nothing is selected: Home would select nothing and Down skip the first.
+  const bool first = event->key() == Qt::Key_Home || event->key() == Qt::Key_Down;
+  const bool last = event->key() == Qt::Key_End || event->key() == Qt::Key_Up;
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  if ((first || last) && plain && SelectedIndex() < 0 && Count() > 0) {
+    setCurrentIndex(model_.index(first ? 0 : Count() - 1));
+    emit Selected();
+    return;
+  }
   const int before = SelectedIndex();
   QListView::keyPressEvent(event);
   if (SelectedIndex() != before && SelectedIndex() >= 0) emit Selected();

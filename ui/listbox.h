@@ -24,10 +24,13 @@ class ListBox : public QListView {
   int SelectedIndex() const;
 
   // Throws CodePageError, and the list stays as it was, when the text has a
-  // character that Windows-1252 lacks.
-  void Add(const QString& text);
+  // character that Windows-1252 lacks. Returns the new entry's index.
+  int Add(const QString& text);
   // The entry keeps its place, even where the new text sorts elsewhere.
   void Replace(int index, const QString& text);
+  // Puts the entry at `index` (0 to Count()), sorted or not: what undoing a
+  // deletion needs.
+  void Insert(int index, const QString& text);
   void DeleteAt(int index);
   void Clear();
 
@@ -36,12 +39,17 @@ class ListBox : public QListView {
   void Assign(const LineList& words);
   // The entries in displayed order.
   LineList Lines() const;
+  // The same as texts, sharing their characters with the list, and back: what
+  // undoing a change of every entry keeps.
+  QStringList Texts() const;
+  void SetTexts(const QStringList& texts);
 
   void SetItemHeight(int pixels);
 
  signals:
   // The user selected an entry, by mouse or keyboard. Selections the program
-  // makes itself do not count.
+  // makes itself do not count. With nothing selected, Home and Down select the
+  // first entry, End and Up the last.
   void Selected();
 
  protected:

@@ -39,5 +39,6 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral("org.orvella.Builder"));
   orvella::Application application(argc, argv);
   orvella::CreateWindows(application);
+  orvella::orvb->LoadArguments(QCoreApplication::arguments());
   return application.Run();
 }

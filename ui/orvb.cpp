@@ -2,15 +2,23 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCloseEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTimer>
+#include <QUndoStack>
+#include <QUrl>
+
+#include <utility>
 
 #include <memory>
 
@@ -26,8 +34,10 @@
 #include "ui/filedialog.h"
 #include "ui/form.h"
 #include "ui/listbox.h"
+#include "ui/listedit.h"
 #include "ui/longwork.h"
 #include "ui/readme/readme.h"
+#include "ui/rehearse/rehearse.h"
 #include "ui/suggest/suggest.h"
 #include "version.h"
 
@@ -35,11 +45,43 @@ namespace orvella {
 
 Torvb* orvb = nullptr;
 
+namespace {
+
+// The one local file a drag brings, or an empty name.
+QString DraggedFile(const QDropEvent& event) {
+  const QList<QUrl> urls = event.mimeData()->urls();
+  return urls.size() == 1 && urls.front().isLocalFile() ? urls.front().toLocalFile() : QString();
+}
+
+// The encoding a Load brought, taken back and given again with the list.
+class EncodingEdit : public QUndoCommand {
+ public:
+  EncodingEdit(Encoding& encoding, Encoding before, QUndoCommand* parent)
+      : QUndoCommand(parent), encoding_(encoding), before_(before), after_(encoding) {}
+  void undo() override { encoding_ = before_; }
+  void redo() override { encoding_ = after_; }
+
+ private:
+  Encoding& encoding_;
+  Encoding before_;
+  Encoding after_;
+};
+
+// Starts the edit box's own undo history afresh, keeping its text and cursor.
+void ForgetTyping(QLineEdit& edit) {
+  const int cursor = edit.cursorPosition();
+  edit.setText(edit.text());  // setText clears the history
+  edit.setCursorPosition(cursor);
+}
+
+}  // namespace
+
 Torvb::Torvb() {
   setObjectName(QStringLiteral("orvb"));
   setWindowTitle(QStringLiteral("Orvella Builder " ORVELLA_VERSION));
   setFont(FormFont());
   PlaceWindow(*this, {200, 122, 435, 437});
+  setAcceptDrops(true);
 
   // Controls sit at fixed pixel positions on a client area larger than the
   // window, which scrolls over it.
@@ -61,6 +103,7 @@ Torvb::Torvb() {
   edWord->setObjectName(QStringLiteral("edWord"));
   edWord->setGeometry(72, 24, 209, 21);
   edWord->setValidator(new OneLine(edWord));
+  edWord->installEventFilter(this);
 
   wordList = new ListBox(true, client);
   wordList->setObjectName(QStringLiteral("wordList"));
@@ -80,7 +123,7 @@ Torvb::Torvb() {
   Load = MakeButton("Load", QStringLiteral("&Load"), {312, 168, 75, 25}, &Torvb::LoadClick);
   Build = MakeButton("Build", QStringLiteral("&Build"), {312, 208, 75, 25}, &Torvb::BuildClick);
   SaveResult = MakeButton("SaveResult", QStringLiteral("SaveResult"), {312, 240, 75, 25}, &Torvb::SaveResultClick);
-  Button3 = MakeButton("Button3", QStringLiteral("Clear &Words"), {312, 320, 75, 25}, &Torvb::Button3Click);
+  Button3 = MakeButton("Button3", QStringLiteral("Clea&r Words"), {312, 320, 75, 25}, &Torvb::Button3Click);
   Add->setDefault(true);
 
   const QWidget* tabOrder[] = {wordList, edWord, Add, Delete, Build, Save, Load, Button1, OutList, Button3, SaveResult};
@@ -91,6 +134,8 @@ Torvb::Torvb() {
   OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
   SaveDialog1 = new FileDialog(FileDialog::Mode::Save, QStringLiteral("*.txt"), this);
   SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
+  SaveDialog2 = new FileDialog(FileDialog::Mode::Save, QStringLiteral("*.txt"), this);
+  SaveDialog2->setObjectName(QStringLiteral("SaveDialog2"));
 
   // A label rather than a status message: hovering over a menu item would
   // wipe a message.
@@ -102,6 +147,12 @@ Torvb::Torvb() {
   StatusBar1->addWidget(StatusLine, 1);
   Searches = new LongWork(StatusBar1);
   connect(Searches, &LongWork::BusyChanged, this, &Torvb::SetBusy);
+
+  History = new QUndoStack(this);
+  History->setObjectName(QStringLiteral("History"));
+  // Ctrl+Z undoes typing in the edit box first (see eventFilter), but only
+  // typing since the list last changed: the more recent change goes first.
+  connect(History, &QUndoStack::indexChanged, edWord, [this] { ForgetTyping(*edWord); });
 
   CreateMenu();
   edWord->setFocus();
@@ -136,7 +187,19 @@ void Torvb::CreateMenu() {
                           {QStringLiteral("First ranked letter"), QStringLiteral("Fewest misses"),
                            QStringLiteral("Fewest questions")},
                           kGoalKey, 0);
+  N4 = MakeSeparator(Data1, "N4");
   Chart1 = MakeItem(Data1, "Chart1", QStringLiteral("&Chart…"), &Torvb::Chart1Click);
+  Rehearse1 = MakeItem(Data1, "Rehearse1", QStringLiteral("&Rehearse…"), &Torvb::Rehearse1Click);
+  N5 = MakeSeparator(Data1, "N5");
+  // Not &Undo nor &Redo: S&uggest… has the U, &Rehearse… the R.
+  Undo1 = MakeItem(Data1, "Undo1", QStringLiteral("U&ndo"), &Torvb::Undo1Click);
+  Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  Undo1->setEnabled(false);
+  connect(History, &QUndoStack::canUndoChanged, Undo1, &QAction::setEnabled);
+  Redo1 = MakeItem(Data1, "Redo1", QStringLiteral("R&edo"), &Torvb::Redo1Click);
+  Redo1->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  Redo1->setEnabled(false);
+  connect(History, &QUndoStack::canRedoChanged, Redo1, &QAction::setEnabled);
 
   Help1 = MainMenu1->addMenu(QStringLiteral("&Help"));
   Help1->setObjectName(QStringLiteral("Help1"));
@@ -201,17 +264,94 @@ void Torvb::keyPressEvent(QKeyEvent* event) {
   QMainWindow::keyPressEvent(event);
 }
 
+bool Torvb::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != edWord) return QMainWindow::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+      // The edit box claims the undo and redo keys even with nothing of its
+      // own to undo or redo; then they belong to the word list.
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if ((key->matches(QKeySequence::Undo) && !edWord->isUndoAvailable()) ||
+          (key->matches(QKeySequence::Redo) && !edWord->isRedoAvailable())) {
+        event->ignore();
+        return true;
+      }
+      return false;
+    }
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+      // A file dropped on the edit box is loaded, as anywhere on the window,
+      // rather than its name typed in; dropped text goes in as ever.
+      return TakeFile(static_cast<QDropEvent*>(event));
+    default:
+      return false;
+  }
+}
+
+void Torvb::dragEnterEvent(QDragEnterEvent* event) { TakeFile(event); }
+void Torvb::dragMoveEvent(QDragMoveEvent* event) { TakeFile(event); }
+void Torvb::dropEvent(QDropEvent* event) { TakeFile(event); }
+
+// Takes a drag that brings one local file; dropped, the file is loaded as by
+// Load. Only after the drop has ended: the questions and the error box wait
+// for the user, and the program the file came from would wait with them.
+bool Torvb::TakeFile(QDropEvent* event) {
+  const QString file = DraggedFile(*event);
+  if (file.isEmpty() || Searches->Busy()) return false;
+  event->acceptProposedAction();
+  if (event->type() == QEvent::Drop) {
+    QTimer::singleShot(0, this, [this, file] {
+      Application::Instance().Execute([&] {
+        if (MayDropChanges()) LoadFile(file);
+      });
+    });
+  }
+  return true;
+}
+
+void Torvb::closeEvent(QCloseEvent* event) {
+  bool mayClose = false;
+  Application::Instance().Execute([&] { mayClose = MayDropChanges(); });
+  event->setAccepted(mayClose);
+}
+
+// Whether the word list may go: unchanged since it was last loaded or saved,
+// saved now, or its changes discarded.
+bool Torvb::MayDropChanges() {
+  if (History->isClean()) return true;
+  switch (AskToSave(this, Application::Instance().Title(), QStringLiteral("Save the changes to the word list?"))) {
+    case QMessageBox::Save:
+      return SaveList();
+    case QMessageBox::Discard:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void Torvb::AddClick() {
-  wordList->Add(edWord->text());
+  const QString word = edWord->text();
+  const int row = wordList->Add(word);
   edWord->clear();
+  History->push(new EntriesEdit(*wordList, {}, {{row, word}}));
 }
 
 void Torvb::Button1Click() {
-  if (const int i = wordList->SelectedIndex(); i >= 0) wordList->Replace(i, edWord->text());
+  const int i = wordList->SelectedIndex();
+  if (i < 0) return;
+  const QString before = wordList->Item(i);
+  const QString after = edWord->text();
+  wordList->Replace(i, after);
+  if (after != before) History->push(new EntriesEdit(*wordList, {{i, before}}, {{i, after}}));
 }
 
 void Torvb::DeleteClick() {
-  if (const int i = wordList->SelectedIndex(); i >= 0) wordList->DeleteAt(i);
+  const int i = wordList->SelectedIndex();
+  if (i < 0) return;
+  const QString word = wordList->Item(i);
+  wordList->DeleteAt(i);
+  History->push(new EntriesEdit(*wordList, {{i, word}}, {}));
 }
 
 void Torvb::wordListClick() {
@@ -219,20 +359,48 @@ void Torvb::wordListClick() {
 }
 
 void Torvb::Button3Click() {
-  wordList->Clear();
+  if (wordList->Count() > 0) {
+    const QStringList before = wordList->Texts();
+    wordList->Clear();
+    History->push(new TextsEdit(*wordList, before, {}));
+  }
   OutList->Clear();
   ShowStatus({});
 }
 
 void Torvb::LoadClick() {
-  if (!OpenDialog1->Execute()) return;
-  LineList lines;
-  Read(ToPath(OpenDialog1->FileName()), lines);  // throws before the list is touched
-  wordList->Assign(lines);
+  if (MayDropChanges() && OpenDialog1->Execute()) LoadFile(OpenDialog1->FileName());
 }
 
-void Torvb::SaveClick() {
-  if (SaveDialog1->Execute()) Write(ToPath(SaveDialog1->FileName()), wordList->Lines());
+void Torvb::LoadFile(const QString& fileName) {
+  OpenDialog1->SetFileName(fileName);  // as if chosen there, even when it cannot be read
+  LineList lines;
+  const Encoding encoding = Read(ToPath(fileName), lines);  // throws before the list is touched
+  const QStringList before = wordList->Texts();
+  wordList->Assign(lines);
+  const Encoding previous = std::exchange(ListEncoding, encoding);
+  auto* load = new QUndoCommand;
+  new TextsEdit(*wordList, before, wordList->Texts(), load);
+  new EncodingEdit(ListEncoding, previous, load);
+  History->push(load);
+  History->setClean();
+}
+
+void Torvb::LoadArguments(const QStringList& arguments) {
+  if (arguments.size() < 2) return;
+  QTimer::singleShot(0, this, [this, file = arguments[1]] {
+    Application::Instance().Execute([&] { LoadFile(file); });
+  });
+}
+
+void Torvb::SaveClick() { SaveList(); }
+
+// True once the list is saved; false when the dialog was cancelled.
+bool Torvb::SaveList() {
+  if (!SaveDialog1->Execute()) return false;
+  Write(ToPath(SaveDialog1->FileName()), wordList->Lines(), ListEncoding);
+  History->setClean();
+  return true;
 }
 
 // The search runs on the words and settings as they are now; the commands
@@ -269,6 +437,9 @@ void Torvb::SetBusy(bool busy) {
     w->setEnabled(!busy);
   for (QAction* a : {Open1, Add1, Delete1, Save2, Suggest1, Misses1->menuAction(), Goal1->menuAction()})
     a->setEnabled(!busy);
+  // The history cannot change meanwhile: what it allowed before, it allows after.
+  Undo1->setEnabled(!busy && History->canUndo());
+  Redo1->setEnabled(!busy && History->canRedo());
 }
 
 SolveOptions Torvb::Settings() const {
@@ -312,8 +483,13 @@ void Torvb::Offer(const LineList& words, const Suggestion& suggestion) {
   if (!dialog.Execute()) return;
   // By index, since repeated words share a text; from the last, so the
   // indices still to come stay valid.
-  const std::vector<std::size_t> checked = dialog.Checked();
-  for (auto i = checked.rbegin(); i != checked.rend(); ++i) wordList->DeleteAt(static_cast<int>(*i));
+  Entries removed;
+  for (const std::size_t i : dialog.Checked()) {
+    const int row = static_cast<int>(i);
+    removed.push_back({row, wordList->Item(row)});
+  }
+  for (auto e = removed.rbegin(); e != removed.rend(); ++e) wordList->DeleteAt(e->row);
+  if (!removed.empty()) History->push(new EntriesEdit(*wordList, std::move(removed), {}));
   BuildClick();
 }
 
@@ -331,16 +507,35 @@ void Torvb::Chart1Click() {
   frmChart->activateWindow();
 }
 
+void Torvb::Rehearse1Click() {
+  if (!frmRehearse) {
+    frmRehearse = new TfrmRehearse(this);
+    connect(this, &Torvb::Built, frmRehearse, &TfrmRehearse::Follow);
+  }
+  {
+    const WaitCursor wait;
+    frmRehearse->Follow(CurrentTree());
+  }
+  frmRehearse->Open();
+}
+
 void Torvb::ShowStatus(const QString& text) {
   StatusLine->setText(text);
   StatusLine->setToolTip(text);  // the whole sentence where the line cuts it off
 }
 
 void Torvb::SaveResultClick() {
-  if (SaveDialog1->Execute()) Write(ToPath(SaveDialog1->FileName()), OutList->Lines());
+  if (SaveDialog2->Execute()) Write(ToPath(SaveDialog2->FileName()), OutList->Lines(), ListEncoding);
 }
 
-void Torvb::End1Click() { Application::Instance().Terminate(); }
+// Closing the main window ends the program, once closeEvent has dealt with
+// the list's changes. Quitting outright would ask as well, since Qt closes
+// every window first, but it would close the read-me window even when the
+// user then chose Cancel.
+void Torvb::End1Click() { close(); }
+
+void Torvb::Undo1Click() { History->undo(); }
+void Torvb::Redo1Click() { History->redo(); }
 
 void Torvb::About1Click() {
   frmReadme->show();

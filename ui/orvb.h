@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+#include "listfile/linefile.h"
 #include "listfile/linelist.h"
 #include "tree/search.h"
 
@@ -14,6 +15,7 @@ class QMenuBar;
 class QPushButton;
 class QScrollArea;
 class QStatusBar;
+class QUndoStack;
 
 namespace orvella {
 
@@ -23,6 +25,7 @@ class ListBox;
 class LongWork;
 struct Suggestion;
 class TfrmChart;
+class TfrmRehearse;
 
 // A word list and its tree, with the settings it was built with.
 struct BuiltTree {
@@ -32,9 +35,10 @@ struct BuiltTree {
 };
 
 // The main window: the word list and its edit box, the result list, the
-// buttons and the menu, and the commands behind them. The window keeps no
-// state beyond its controls. Commands run through the application's default
-// error handler, so they let their errors out.
+// buttons and the menu, and the commands behind them. Beyond its controls the
+// window keeps only the word list's history of changes and the encoding of its
+// file. Commands run through the application's default error handler, so they
+// let their errors out.
 class Torvb : public QMainWindow {
   Q_OBJECT
 
@@ -57,7 +61,8 @@ class Torvb : public QMainWindow {
   QPushButton* SaveResult;
   QPushButton* Button3;  // Clear Words
   FileDialog* OpenDialog1;
-  FileDialog* SaveDialog1;  // shared by Save and SaveResult
+  FileDialog* SaveDialog1;  // Save's
+  FileDialog* SaveDialog2;  // SaveResult's, so that each offers its own file
 
   QMenuBar* MainMenu1;
   QMenu* FIle1;
@@ -76,7 +81,12 @@ class Torvb : public QMainWindow {
   QActionGroup* MissesGroup;
   QMenu* Goal1;  // which of the list's trees Build shows
   QActionGroup* GoalGroup;
+  QAction* N4;
   QAction* Chart1;
+  QAction* Rehearse1;
+  QAction* N5;
+  QAction* Undo1;  // Ctrl+Z
+  QAction* Redo1;  // Ctrl+Shift+Z, Ctrl+Y
   QMenu* Help1;
   QAction* About1;
 
@@ -86,6 +96,17 @@ class Torvb : public QMainWindow {
   QLabel* StatusLine;
   // Runs Build and Suggest, and shows them at work when they take long.
   LongWork* Searches;
+
+  // Walk, quiz and perform on the current tree; made when first opened.
+  TfrmRehearse* frmRehearse = nullptr;
+
+  // Every change of the word list, to undo and redo; clean where the list was
+  // last loaded or saved.
+  QUndoStack* History;
+  // The encoding of the file the list was last loaded from, which Save and
+  // SaveResult write; Windows-1252 until a file is loaded. Undoing the Load
+  // gives back the one before.
+  Encoding ListEncoding = Encoding::Windows1252;
 
   // Commands.
   void AddClick();
@@ -98,9 +119,18 @@ class Torvb : public QMainWindow {
   void BuildClick();
   void Suggest1Click();
   void Chart1Click();
+  void Rehearse1Click();
   void SaveResultClick();
   void End1Click();
   void About1Click();
+  void Undo1Click();
+  void Redo1Click();
+
+  // Loads the file as Load does once its name is chosen.
+  void LoadFile(const QString& fileName);
+  // Loads the file named by the first argument after the program's name, if
+  // any, once the window shows.
+  void LoadArguments(const QStringList& arguments);
 
   // The chart window, made when first opened.
   TfrmChart* frmChart = nullptr;
@@ -116,6 +146,11 @@ class Torvb : public QMainWindow {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   using Command = void (Torvb::*)();
@@ -128,6 +163,9 @@ class Torvb : public QMainWindow {
   void SettingChosen();
   void SetBusy(bool busy);
   void Offer(const LineList& words, const Suggestion& suggestion);
+  bool SaveList();
+  bool MayDropChanges();
+  bool TakeFile(QDropEvent* event);
   template <typename Sender, typename Signal>
   void Bind(Sender* sender, Signal signal, Command command);
 };

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ using namespace std::string_literals;
 
 const std::string kSevenLines = "C\n   - DOG\n\nA\n   - COW\n\n- CAT\n";
 const std::string kUtf8 = "LC_ALL=C.UTF-8";
+const std::string kAskC = "Does your word contain C?\n", kAskA = "Does your word contain A?\n";
 
 struct Outcome {
   int status;  // exit status, -1 when killed
@@ -172,6 +174,20 @@ const CliCase kCases[] = {
      R"("stats":{"questions":{"max":2,"mean":1.67},"misses":{"max":2,"mean":1.0}}})"
      "\n",
      ""},
+    // words.txt holds CAT, COW and DOG: C? yes: A? yes: CAT, no: COW; C? no: DOG.
+    {"WalkAsksAgainAtAnythingElse", {"--walk", "words.txt"}, "y\nmaybe\n\nNO\n", kUtf8, 0,
+     kAskC + kAskA + kAskA + kAskA + "Your word: COW\n", ""},
+    {"WalkAnswersInAnyCase", {"--walk", "words.txt"}, "YES\r\n Ja \n", kUtf8, 0, kAskC + kAskA + "Your word: CAT\n", ""},
+    {"WalkNein", {"--walk", "words.txt"}, "nein\n", kUtf8, 0, kAskC + "Your word: DOG\n", ""},
+    {"WalkTakesBack", {"--walk", "words.txt"}, "j\nb\nBack\nn\n", kUtf8, 0,
+     kAskC + kAskA + kAskC + kAskC + "Your word: DOG\n", ""},
+    {"WalkInputEnds", {"--walk", "words.txt"}, "y\n", kUtf8, 1, kAskC + kAskA,
+     "orvella-tree: the answers ended before the word was found\n"},
+    {"WalkWithoutATree", {"--walk", "--misses", "0", "words.txt"}, "", kUtf8, 0, "No Solution found!\n", ""},
+    {"WalkNeedsAWordFile", {"--walk"}, "CAT\n", kUtf8, 2, "",
+     "orvella-tree: --walk: needs a WORDFILE (see orvella-tree --help)\n"},
+    {"WalkPrintsNoJson", {"--walk", "--json", "words.txt"}, "", kUtf8, 2, "",
+     "orvella-tree: --json excludes --walk (see orvella-tree --help)\n"},
     // ASCII has no ö: it goes out as UTF-8 rather than as a question mark.
     {"AsciiLocale", {"missing.txt"}, "", "LC_ALL=C", 1, "", "orvella-tree: Kann Datei missing.txt nicht öffnen\n"},
     {"UnknownEncoding", {"--encoding", "latin1"}, "CAT\n", kUtf8, 2, "",
@@ -400,4 +416,68 @@ TEST_F(CliTest, ChartOfUnknownTypeFails) {
   const Outcome page = Tree({"--chart", "card.pdf", "--page", "A3"}, "CAT\n");
   EXPECT_EQ(page.status, 2);
   EXPECT_FALSE(fs::exists(dir_ / "run" / "card.pdf"));
+}
+// A UTF-8 list hears its questions and its word in UTF-8, a Windows-1252 one in
+// Windows-1252.
+TEST_F(CliTest, WalkSpeaksTheListsEncoding) {
+  Make("utf8.txt", "\xC3\x84\nB\xC3\x84\nC\n");
+  Make("cp1252.txt", "\xC4\nB\xC4\nC\n");
+  const Outcome utf8 = Tree({"--walk", "utf8.txt"}, "y\ny\n");
+  EXPECT_EQ(utf8.status, 0);
+  EXPECT_EQ(utf8.out, "Does your word contain \xC3\x84?\nDoes your word contain B?\nYour word: B\xC3\x84\n");
+  const Outcome cp1252 = Tree({"--walk", "cp1252.txt"}, "y\ny\n");
+  EXPECT_EQ(cp1252.status, 0);
+  EXPECT_EQ(cp1252.out, "Does your word contain \xC4?\nDoes your word contain B?\nYour word: B\xC4\n");
+}
+
+// Answers every question both ways, one run of the program for each answer
+// sequence, with every spelling of yes and no in turn; each word is at the end
+// of one path, and each answer on it is true of the word.
+TEST_F(CliTest, WalkEveryPathReachesEveryWord) {
+  struct List {
+    std::vector<std::string> words;
+    std::vector<std::string> args;
+  };
+  const List lists[] = {
+      {{"ARIES", "TAURUS", "GEMINI", "CANCER", "LEO", "VIRGO", "LIBRA", "SCORPIO", "SAGITTARIUS", "CAPRICORN",
+        "AQUARIUS", "PISCES"},
+       {"--goal", "fewest-misses"}},
+      {{"A", "B", "C", "D"}, {"--misses", "3"}},
+      {{"magic"}, {}},
+  };
+  const std::string yes[] = {"y", "yes", "j", "ja", "Y"}, no[] = {"n", "no", "nein", "NEIN"};
+  int spelling = 0;
+  for (const auto& list : lists) {
+    std::string file;
+    for (const auto& w : list.words) file += w + "\n";
+    Make("list.txt", file);
+    std::vector<std::string> args = list.args;
+    args.insert(args.end(), {"--walk", "list.txt"});
+    std::multiset<std::string> reached;
+    // Answer sequences still to run, each with the letters asked on the way.
+    std::vector<std::pair<std::string, std::vector<std::pair<char, bool>>>> todo{{"", {}}};
+    while (!todo.empty()) {
+      const auto [input, steps] = todo.back();
+      todo.pop_back();
+      const Outcome run = Tree(args, input);
+      const std::string last = run.out.substr(run.out.rfind('\n', run.out.size() - 2) + 1);
+      if (last.starts_with("Your word: ")) {
+        EXPECT_EQ(run.status, 0);
+        const std::string word = last.substr(11, last.size() - 12);
+        reached.insert(word);
+        for (const auto& [letter, answer] : steps) EXPECT_EQ(word.find(letter) != std::string::npos, answer) << word;
+        continue;
+      }
+      ASSERT_EQ(run.status, 1) << run.out;
+      ASSERT_TRUE(last.starts_with("Does your word contain ")) << run.out;
+      const char letter = last[23];
+      for (const bool answer : {true, false}) {
+        auto more = steps;
+        more.emplace_back(letter, answer);
+        todo.emplace_back(input + (answer ? yes[spelling % 5] : no[spelling % 4]) + "\n", more);
+        ++spelling;
+      }
+    }
+    EXPECT_EQ(reached, std::multiset<std::string>(list.words.begin(), list.words.end()));
+  }
 }

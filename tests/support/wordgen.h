@@ -9,26 +9,12 @@
 #include <string>
 
 #include "listfile/linelist.h"
+#include "tree/random.h"
 #include "tree/search.h"
 
 namespace orvella::wordgen {
 
-// SplitMix64: tiny, fast, and fully specified.
-class Rng {
- public:
-  explicit Rng(std::uint64_t seed) : state_(seed) {}
-  std::uint64_t Next() {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
-  }
-  // Uniform in [0, n).
-  std::size_t Below(std::size_t n) { return static_cast<std::size_t>(Next() % n); }
-
- private:
-  std::uint64_t state_;
-};
+using Rng = SplitMix64;
 
 // A word that looks like an English one: consonants and vowels mostly
 // alternate, letters drawn by their frequency in English text.

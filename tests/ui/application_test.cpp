@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -43,6 +44,8 @@ class ApplicationTest : public QObject {
     QTest::addColumn<Raise>("raise");
     QTest::addColumn<QString>("text");
     QTest::newRow("file") << Raise::FileError << QStringLiteral("Kann Datei /x/ä.txt nicht öffnen.");
+    QTest::newRow("file named like markup")
+        << Raise::FileError << QStringLiteral("Kann Datei /x/<b>a</b>&amp;.txt nicht öffnen.");
     QTest::newRow("refused entry") << Raise::CodePageError << QStringLiteral("Kann Zeile nicht einfügen.");
     QTest::newRow("short write") << Raise::Other << QStringLiteral("Stream-Write-Fehler .");
     QTest::newRow("memory") << Raise::OutOfMemory << QStringLiteral("Zu wenig Arbeitsspeicher.");
@@ -53,9 +56,9 @@ class ApplicationTest : public QObject {
     QFETCH(QString, text);
     ErrorBoxes boxes;
     bool ranOn = false;
-    app().Execute([raise] {
+    app().Execute([raise, &text] {
       switch (raise) {
-        case Raise::FileError: throw orvella::FileError("Kann Datei /x/ä.txt nicht öffnen");
+        case Raise::FileError: throw orvella::FileError(text.chopped(1).toStdString());
         case Raise::CodePageError: throw orvella::CodePageError("Kann Zeile nicht einfügen");
         case Raise::Other: throw std::runtime_error("Stream-Write-Fehler ");
         case Raise::OutOfMemory: throw std::bad_alloc();
@@ -72,6 +75,7 @@ class ApplicationTest : public QObject {
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(box.owner.data(), main);
     QCOMPARE(box.modality, Qt::ApplicationModal);
+    QCOMPARE(box.format, Qt::PlainText);
     QVERIFY(ranOn);
   }
 
@@ -92,6 +96,53 @@ class ApplicationTest : public QObject {
     app().Execute([] { throw orvella::FileError("Kann Datei a nicht erstellen"); });
     QVERIFY(checked);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
+  }
+
+  // The question before changes are lost, answered by mouse or keys.
+  void saveBoxTellsTheAnswer_data() {
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("click Save") << "&Save" << int(QMessageBox::Save);
+    QTest::newRow("click Discard") << "&Discard" << int(QMessageBox::Discard);
+    QTest::newRow("click Cancel") << "&Cancel" << int(QMessageBox::Cancel);
+    QTest::newRow("Enter") << "Enter" << int(QMessageBox::Save);
+    QTest::newRow("Escape") << "Escape" << int(QMessageBox::Cancel);
+    QTest::newRow("Alt+D") << "Alt+D" << int(QMessageBox::Discard);
+    QTest::newRow("closed") << "close" << int(QMessageBox::Cancel);
+  }
+  void saveBoxTellsTheAnswer() {
+    QFETCH(QString, user);
+    QFETCH(int, answer);
+    main->show();
+    QStringList captions;
+    orvella::saveBoxHook = [&](QMessageBox& box) {
+      QCOMPARE(box.windowTitle(), QStringLiteral("Orvella Program"));
+      QCOMPARE(box.text(), QStringLiteral("Save <b>this</b>?"));
+      QCOMPARE(box.textFormat(), Qt::PlainText);
+      QCOMPARE(box.icon(), QMessageBox::Warning);
+      QCOMPARE(box.parentWidget(), main);
+      QCOMPARE(box.windowModality(), Qt::ApplicationModal);
+      for (auto* b : box.buttons()) captions << b->text();
+      box.show();
+      QVERIFY(QTest::qWaitForWindowActive(&box));
+      if (user == "Enter")
+        QTest::keyClick(&box, Qt::Key_Return);
+      else if (user == "Escape")
+        QTest::keyClick(&box, Qt::Key_Escape);
+      else if (user == "Alt+D")
+        QTest::keyClick(&box, Qt::Key_D, Qt::AltModifier);
+      else if (user == "close")
+        box.close();
+      else
+        for (auto* b : box.buttons())
+          if (b->text() == user) QTest::mouseClick(b, Qt::LeftButton);
+      QTRY_VERIFY(!box.isVisible());  // an access key clicks after a short show of the button pressed
+    };
+    const auto chosen = orvella::AskToSave(main, app().Title(), QStringLiteral("Save <b>this</b>?"));
+    orvella::saveBoxHook = nullptr;
+    captions.sort();
+    QCOMPARE(captions, (QStringList{"&Cancel", "&Discard", "&Save"}));
+    QCOMPARE(int(chosen), answer);
   }
 
   void runEndsWithTerminate() {

@@ -98,12 +98,74 @@ class ListBoxTest : public QObject {
     QCOMPARE(Items(*list), QStringList{"a"});
   }
 
+  // Insert places exactly, even out of sorted order; Add tells where it put
+  // the entry.
+  void insertPlacesWhereTold() {
+    QCOMPARE(list->Add(QStringLiteral("b")), 0);
+    QCOMPARE(list->Add(QStringLiteral("a")), 0);
+    QCOMPARE(list->Add(QStringLiteral("c")), 2);
+    list->Insert(3, QStringLiteral("end"));
+    list->Insert(0, QStringLiteral("z"));
+    list->Insert(2, QStringLiteral("mid"));
+    QCOMPARE(Items(*list), (QStringList{"z", "a", "mid", "b", "c", "end"}));
+  }
+
   void badIndexIsAnError() {
     list->Add(QStringLiteral("a"));
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, list->Item(1));
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, list->DeleteAt(-1));
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, list->Replace(1, "b"));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, list->Insert(2, "b"));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, list->Insert(-1, "b"));
     QCOMPARE(Items(*list), QStringList{"a"});
+  }
+
+  // With nothing selected, Home and Down select the first entry, End and Up
+  // the last, wherever Qt's current entry is; with a selection they move
+  // from it as always.
+  void keysStartAtTheEnds_data() {
+    QTest::addColumn<int>("selectedBefore");  // -1: none; -2: the selected one was deleted
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("Home, none") << -1 << int(Qt::Key_Home) << 0;
+    QTest::newRow("Down, none") << -1 << int(Qt::Key_Down) << 0;
+    QTest::newRow("End, none") << -1 << int(Qt::Key_End) << 3;
+    QTest::newRow("Up, none") << -1 << int(Qt::Key_Up) << 3;
+    QTest::newRow("Home, deleted") << -2 << int(Qt::Key_Home) << 0;
+    QTest::newRow("Down, deleted") << -2 << int(Qt::Key_Down) << 0;
+    QTest::newRow("Up, deleted") << -2 << int(Qt::Key_Up) << 3;
+    QTest::newRow("Down from 1") << 1 << int(Qt::Key_Down) << 2;
+    QTest::newRow("Up from 1") << 1 << int(Qt::Key_Up) << 0;
+    QTest::newRow("Home from 2") << 2 << int(Qt::Key_Home) << 0;
+    QTest::newRow("End from 0") << 0 << int(Qt::Key_End) << 3;
+  }
+  void keysStartAtTheEnds() {
+    QFETCH(int, selectedBefore);
+    QFETCH(int, key);
+    QFETCH(int, selected);
+    for (auto w : {"a", "b", "c", "d", "e"}) list->Add(w);
+    if (selectedBefore == -2) {  // Qt's current entry stays in the middle
+      Click(2);
+      list->DeleteAt(2);
+    } else if (selectedBefore >= 0) {
+      Click(selectedBefore);
+    }
+    if (selectedBefore != -2) list->DeleteAt(4);
+    // Focus coming in makes the first entry Qt's current one, unselected.
+    list->clearFocus();
+    list->setFocus();
+    if (selectedBefore == -1) QCOMPARE(list->currentIndex().row(), 0);
+    QSignalSpy spy(list.get(), &ListBox::Selected);
+    QTest::keyClick(list.get(), Qt::Key(key));
+    QCOMPARE(list->SelectedIndex(), selected);
+    QCOMPARE(spy.count(), 1);
+  }
+
+  void keysSelectNothingInAnEmptyList() {
+    QSignalSpy spy(list.get(), &ListBox::Selected);
+    for (auto key : {Qt::Key_Home, Qt::Key_End, Qt::Key_Down, Qt::Key_Up}) QTest::keyClick(list.get(), key);
+    QCOMPARE(list->SelectedIndex(), -1);
+    QCOMPARE(spy.count(), 0);
   }
 
   // Only the user's selections count: a click (even on the selected entry) or

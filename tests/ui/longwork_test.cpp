@@ -141,8 +141,9 @@ class LongWorkTest : public QObject {
                                                       orvb->SaveResult, orvb->Button3})
       QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
     for (QAction* a : {orvb->Open1, orvb->Add1, orvb->Delete1, orvb->Save2, orvb->Suggest1, orvb->Misses1->menuAction(),
-                       orvb->Goal1->menuAction()})
+                       orvb->Goal1->menuAction(), orvb->Undo1})
       QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
+    QTest::keyClick(orvb->wordList, Qt::Key_Z, Qt::ControlModifier);
     Type(QStringLiteral("EMU"));
     QCOMPARE(Items(*orvb->wordList), kCatCowDog);
 
@@ -151,6 +152,7 @@ class LongWorkTest : public QObject {
     QCOMPARE(Items(*orvb->OutList), Lines(orvella::BuildResultLines({"CAT", "COW", "DOG"})));
     QVERIFY(!orvb->Searches->Progress->isVisible());
     QVERIFY(orvb->Build->isEnabled() && orvb->Add->isEnabled() && orvb->Misses1->menuAction()->isEnabled());
+    QVERIFY(orvb->Undo1->isEnabled() && !orvb->Redo1->isEnabled());
     QVERIFY(boxes->shown.empty());
   }
 

@@ -8,14 +8,18 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUndoStack>
+#include <QUrl>
 
 #include <memory>
+#include <random>
 
 #include "ui/listbox.h"
 #include "ui/orvb.h"
@@ -35,6 +39,7 @@ using orvella::test::DialogAnswers;
 using orvella::test::Edit;
 using orvella::test::ErrorBoxes;
 using orvella::test::Items;
+using orvella::test::SaveAnswers;
 using orvella::test::Select;
 using orvella::test::Type;
 
@@ -46,6 +51,33 @@ QByteArray Contents(const QString& fileName) {
 }
 
 const QStringList kCatCowDog = {"C", "   - DOG", "", "A", "   - COW", "", "- CAT"};
+
+using Answer = SaveAnswers::Answer;
+
+void WriteFile(const QString& fileName, const QByteArray& bytes) {
+  QFile out(fileName);
+  QVERIFY(out.open(QIODevice::WriteOnly));
+  out.write(bytes);
+}
+
+// Presses the keys where the focus is, as the user would.
+void Keys(QKeyCombination keys) { QTest::keyClick(QApplication::focusWidget(), keys.key(), keys.keyboardModifiers()); }
+
+// Drags the file names, as local files, over the widget and drops them;
+// true when the widget took the drag.
+bool Drop(QWidget* target, const QStringList& fileNames) {
+  QMimeData data;
+  QList<QUrl> urls;
+  for (const auto& f : fileNames) urls << QUrl::fromLocalFile(f);
+  data.setUrls(urls);
+  const QPoint at = target->rect().center();
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+  QApplication::sendEvent(target, &enter);
+  if (!enter.isAccepted()) return false;
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+  QApplication::sendEvent(target, &drop);
+  return drop.isAccepted();
+}
 
 }  // namespace
 
@@ -61,9 +93,12 @@ class OrvbTest : public QObject {
     boxes = std::make_unique<ErrorBoxes>();
     dialogs = std::make_unique<DialogAnswers>();
     dir = std::make_unique<QTemporaryDir>();
+    questions = std::make_unique<SaveAnswers>();
   }
   void cleanup() {
     QCOMPARE(dialogs->unexpected, 0);
+    QCOMPARE(questions->unexpected, 0);
+    questions.reset();
     dir.reset();
     dialogs.reset();
     boxes.reset();
@@ -105,7 +140,7 @@ class OrvbTest : public QObject {
     QTest::newRow("Load") << "Load" << QRect(312, 168, 75, 25) << "&Load";
     QTest::newRow("Build") << "Build" << QRect(312, 208, 75, 25) << "&Build";
     QTest::newRow("SaveResult") << "SaveResult" << QRect(312, 240, 75, 25) << "SaveResult";
-    QTest::newRow("Button3") << "Button3" << QRect(312, 320, 75, 25) << "Clear &Words";
+    QTest::newRow("Button3") << "Button3" << QRect(312, 320, 75, 25) << "Clea&r Words";
   }
   void controlsSitWhereTheyBelong() {
     QFETCH(QString, name);
@@ -148,7 +183,8 @@ class OrvbTest : public QObject {
     for (QAction* a : orvb->MainMenu1->actions()) menus << describe(a->menu());
     QCOMPARE(menus, (QStringList{"FIle1 &File|Open1 &Open|Save1 &Save|N1 -|End1 &End",
                                  "Data1 &Words|Add1 &Add|Delete1 &Delete|N2 -|Save2 &Build|Suggest1 S&uggest…|N3 "
-                                 "-|Misses1 &Misses|Goal1 &Goal|Chart1 &Chart…",
+                                 "-|Misses1 &Misses|Goal1 &Goal|N4 -|Chart1 &Chart…|Rehearse1 &Rehearse…|N5 -|Undo1 "
+                                 "U&ndo|Redo1 R&edo",
                                  "Help1 &Help|About1 &About"}));
   }
 
@@ -403,6 +439,7 @@ class OrvbTest : public QObject {
     QCOMPARE(Contents(file), QByteArray("\r\n\x80uro\r\nM\xFCller\r\nzebra\r\nZebra\r\n"));
     QTest::mouseClick(orvb->Button3, Qt::LeftButton);
     Type("other");
+    questions->answers = {Answer::Discard};
     QTest::mouseClick(orvb->Load, Qt::LeftButton);
     QCOMPARE(Items(*orvb->wordList), words);
     QVERIFY(boxes->shown.empty());
@@ -428,25 +465,97 @@ class OrvbTest : public QObject {
     QCOMPARE(Contents(file), QByteArray("C\r\n   - DOG\r\n\r\nA\r\n   - COW\r\n\r\n- CAT\r\n"));
   }
 
-  // Both save commands share one dialog, which offers the name confirmed
-  // last in either; the open dialog keeps its own.
+  // Save and SaveResult each offer the name confirmed last in their own
+  // dialog; the open dialog keeps its own.
   void dialogsRememberTheirNames() {
     const QString words = dir->filePath(QStringLiteral("words.txt"));
     const QString result = dir->filePath(QStringLiteral("result.txt"));
-    dialogs->answers = {words, result, std::nullopt, std::nullopt};
+    dialogs->answers = {words, result, std::nullopt, std::nullopt, std::nullopt};
     Choose(orvb->FIle1, orvb->Save1);
     QTest::mouseClick(orvb->SaveResult, Qt::LeftButton);
     QTest::mouseClick(orvb->Save, Qt::LeftButton);
+    QTest::mouseClick(orvb->SaveResult, Qt::LeftButton);
     QTest::mouseClick(orvb->Load, Qt::LeftButton);
 
-    QCOMPARE(dialogs->shown.size(), 4u);
+    QCOMPARE(dialogs->shown.size(), 5u);
     const auto& s = dialogs->shown;
-    QCOMPARE(s[0].mode, QFileDialog::AcceptSave);
-    QCOMPARE(s[0].filters, QStringList{"*.txt"});
-    QCOMPARE(s[1].offered, words);
-    QCOMPARE(s[2].offered, result);
-    QCOMPARE(s[3].mode, QFileDialog::AcceptOpen);
-    QVERIFY(s[3].offered.isEmpty());
+    for (int i : {0, 1}) {
+      QCOMPARE(s[i].mode, QFileDialog::AcceptSave);
+      QCOMPARE(s[i].filters, QStringList{"*.txt"});
+      QVERIFY(s[i].offered.isEmpty());
+    }
+    QCOMPARE(s[2].offered, words);
+    QCOMPARE(s[3].offered, result);
+    QCOMPARE(s[4].mode, QFileDialog::AcceptOpen);
+    QVERIFY(s[4].offered.isEmpty());
+  }
+
+  // A list and its result are saved in the encoding the list came in.
+  void savedInTheEncodingTheListCameIn_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("bom");
+    QTest::addColumn<bool>("utf8");
+    QTest::newRow("Windows-1252") << QByteArray("B\xE4r\r\ncow\r\n") << QByteArray() << false;
+    QTest::newRow("UTF-8") << QByteArray("B\xC3\xA4r\r\ncow\r\n") << QByteArray() << true;
+    QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBF" "B\xC3\xA4r\r\ncow\r\n")
+                                         << QByteArray("\xEF\xBB\xBF") << true;
+    QTest::newRow("UTF-8 mark, ASCII only") << QByteArray("\xEF\xBB\xBF" "cat\r\ncow\r\n")
+                                            << QByteArray("\xEF\xBB\xBF") << true;
+  }
+  void savedInTheEncodingTheListCameIn() {
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, bom);
+    QFETCH(bool, utf8);
+    const auto encoded = [utf8](const QStringList& lines) {
+      QByteArray bytes;
+      for (const auto& l : lines) bytes += (utf8 ? l.toUtf8() : l.toLatin1()) + "\r\n";
+      return bytes;
+    };
+    const QString list = dir->filePath(QStringLiteral("list.txt"));
+    const QString saved = dir->filePath(QStringLiteral("saved.txt"));
+    const QString result = dir->filePath(QStringLiteral("result.txt"));
+    WriteFile(list, file);
+    dialogs->answers = {list, saved, result};
+    QTest::mouseClick(orvb->Load, Qt::LeftButton);
+    Type(QStringLiteral("\u00e9mu"));
+    QTest::mouseClick(orvb->Build, Qt::LeftButton);
+    QTest::mouseClick(orvb->Save, Qt::LeftButton);
+    QTest::mouseClick(orvb->SaveResult, Qt::LeftButton);
+    QCOMPARE(Contents(saved), bom + encoded(Items(*orvb->wordList)));
+    QCOMPARE(Contents(result), bom + encoded(Items(*orvb->OutList)));
+    QVERIFY(boxes->shown.empty());
+  }
+
+  // Undoing a Load brings back the encoding of the list before it; a new list
+  // is Windows-1252.
+  void undoneLoadTakesItsEncodingBack() {
+    const QString list = dir->filePath(QStringLiteral("list.txt"));
+    const QString saved = dir->filePath(QStringLiteral("saved.txt"));
+    WriteFile(list, "B\xC3\xA4r\r\n");
+    Type(QStringLiteral("\u00e9mu"));
+    questions->answers = {Answer::Discard};
+    dialogs->answers = {list, saved, saved};
+    QTest::mouseClick(orvb->Load, Qt::LeftButton);
+    QTest::keyClick(orvb->edWord, Qt::Key_Z, Qt::ControlModifier);
+    QTest::mouseClick(orvb->Save, Qt::LeftButton);
+    QCOMPARE(Contents(saved), QByteArray("\xE9mu\r\n"));
+    QTest::keyClick(orvb->edWord, Qt::Key_Y, Qt::ControlModifier);
+    QTest::mouseClick(orvb->Save, Qt::LeftButton);
+    QCOMPARE(Contents(saved), QByteArray("B\xC3\xA4r\r\n"));
+  }
+
+  // A UTF-8 file with a character Windows-1252 lacks is refused whole.
+  void refusedFileChangesNothing() {
+    const QString list = dir->filePath(QStringLiteral("list.txt"));
+    WriteFile(list, "cat\nP\xC4\x81li\n");
+    Type("CAT");
+    questions->answers = {Answer::Discard};
+    dialogs->answers = {list};
+    QTest::mouseClick(orvb->Load, Qt::LeftButton);
+    QCOMPARE(boxes->shown.size(), 1u);
+    QVERIFY2(boxes->shown.front().text.contains(QStringLiteral("\u0101")), qPrintable(boxes->shown.front().text));
+    QCOMPARE(Items(*orvb->wordList), QStringList{"CAT"});
+    QVERIFY(orvb->History->canUndo() && !orvb->History->isClean());  // still the typed list, still changed
   }
 
   void cancelledDialogsChangeNothing_data() {
@@ -462,6 +571,7 @@ class OrvbTest : public QObject {
     for (auto w : {"CAT", "COW", "DOG"}) Type(w);
     QTest::mouseClick(orvb->Build, Qt::LeftButton);
     dialogs->answers = {std::nullopt};
+    if (command == "Load" || command == "Open1") questions->answers = {Answer::Discard};
     if (auto* button = orvb->findChild<QPushButton*>(command))
       QTest::mouseClick(button, Qt::LeftButton);
     else
@@ -477,6 +587,7 @@ class OrvbTest : public QObject {
     for (auto w : {"CAT", "COW"}) Type(w);
     const QString missing = dir->filePath(QStringLiteral("missing.txt"));
     dialogs->answers = {missing};
+    questions->answers = {Answer::Discard};
     QTest::mouseClick(orvb->Load, Qt::LeftButton);
 
     QCOMPARE(boxes->shown.size(), 1u);
@@ -511,6 +622,7 @@ class OrvbTest : public QObject {
     QTest::newRow("Alt+D deletes") << int(Qt::Key_D) << QStringList{"y"} << 0;
     QTest::newRow("Alt+S saves") << int(Qt::Key_S) << QStringList{"x", "y"} << 1;
     QTest::newRow("Alt+L loads") << int(Qt::Key_L) << QStringList{"x", "y"} << 1;
+    QTest::newRow("Alt+R clears") << int(Qt::Key_R) << QStringList{} << 0;
   }
   void altKeysRunTheButtons() {
     QFETCH(int, key);
@@ -521,11 +633,388 @@ class OrvbTest : public QObject {
     Select(0);
     Edit("new");
     dialogs->answers = {std::nullopt};
+    if (key == Qt::Key_L) questions->answers = {Answer::Discard};
     QTest::keyClick(orvb->edWord, Qt::Key(key), Qt::AltModifier);
     // An access key clicks its button after a short show of it pressed.
     QTRY_COMPARE(Items(*orvb->wordList), words);
     QTRY_COMPARE(int(dialogs->shown.size()), dialogsShown);
     if (!dialogsShown) dialogs->answers.clear();
+  }
+
+  // No two controls of the window, and no two items of a menu, share an
+  // access key: Alt+W opens the Words menu and never reaches a button.
+  void accessKeysAreUnique() {
+    const auto key = [](const QString& caption) {
+      const auto at = caption.indexOf(u'&');
+      return at < 0 ? QChar() : caption.at(at + 1).toUpper();
+    };
+    QStringList window;
+    for (QAction* a : orvb->MainMenu1->actions()) window << a->text();
+    for (auto* b : orvb->findChildren<QAbstractButton*>()) window << b->text();
+    QList<QStringList> groups{window};
+    for (auto* m : orvb->findChildren<QMenu*>()) {
+      QStringList items;
+      for (QAction* a : m->actions()) items << a->text();
+      groups << items;
+    }
+    for (const auto& captions : groups) {
+      QSet<QChar> seen;
+      for (const auto& c : captions) {
+        const QChar k = key(c);
+        QVERIFY2(k.isNull() || !seen.contains(k), qPrintable(captions.join(u',')));
+        seen.insert(k);
+      }
+    }
+
+    Type("kept");
+    QTest::keyClick(orvb->edWord, Qt::Key_W, Qt::AltModifier);
+    QCOMPARE(QApplication::activePopupWidget(), orvb->Data1);
+    QTest::keyClick(orvb->Data1, Qt::Key_Escape);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // Enter where the menu left the focus
+    QVERIFY(Items(*orvb->wordList).contains(QStringLiteral("kept")));
+  }
+
+  // --- undo and redo ---
+
+  // Each change of the word list, undone and made again by every key and by
+  // the menu.
+  void everyChangeIsUndone_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("Add") << "Add" << QStringList{"a", "b", "bb", "c"};
+    QTest::newRow("Change") << "Change" << QStringList{"a", "zz", "c"};
+    QTest::newRow("Change to the same") << "Change same" << QStringList{"a", "b", "c"};
+    QTest::newRow("Delete") << "Delete" << QStringList{"a", "c"};
+    QTest::newRow("Clear Words") << "Clear" << QStringList{};
+    QTest::newRow("Load") << "Load" << QStringList{"dog", "emu"};
+  }
+  void everyChangeIsUndone() {
+    QFETCH(QString, change);
+    QFETCH(QStringList, after);
+    const QStringList before{"a", "b", "c"};
+    for (const auto& w : before) Type(w);
+    Select(1);
+    const int start = orvb->History->index();
+    if (change == "Add") {
+      Type("bb");
+    } else if (change.startsWith("Change")) {
+      Edit(change == "Change" ? "zz" : "b");
+      QTest::mouseClick(orvb->Button1, Qt::LeftButton);
+    } else if (change == "Delete") {
+      QTest::mouseClick(orvb->Delete, Qt::LeftButton);
+    } else if (change == "Clear") {
+      QTest::mouseClick(orvb->Button3, Qt::LeftButton);
+    } else {
+      const QString file = dir->filePath(QStringLiteral("list.txt"));
+      WriteFile(file, "emu\r\ndog\r\n");
+      questions->answers = {Answer::Discard};
+      dialogs->answers = {file};
+      QTest::mouseClick(orvb->Load, Qt::LeftButton);
+    }
+    QCOMPARE(Items(*orvb->wordList), after);
+    const bool changed = after != before;
+    QCOMPARE(orvb->History->index(), start + int(changed));
+    if (!changed) return;
+
+    orvb->wordList->setFocus();
+    for (QKeyCombination redo : {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}) {
+      Keys(Qt::CTRL | Qt::Key_Z);
+      QCOMPARE(Items(*orvb->wordList), before);
+      Keys(redo);
+      QCOMPARE(Items(*orvb->wordList), after);
+    }
+    Choose(orvb->Data1, orvb->Undo1);
+    QCOMPARE(Items(*orvb->wordList), before);
+    QVERIFY(orvb->Redo1->isEnabled());
+    Choose(orvb->Data1, orvb->Redo1);
+    QCOMPARE(Items(*orvb->wordList), after);
+    QVERIFY(!orvb->Redo1->isEnabled());
+  }
+
+  // A long run of changes at random places, undone step by step to the empty
+  // list and made again: every step gives back the list it followed.
+  void historyRetracesEveryStep() {
+    std::mt19937 random(12);
+    QList<QStringList> states{{}};
+    for (int step = 0; step < 60; ++step) {
+      const int count = orvb->wordList->Count();
+      const int kind = count == 0 ? 0 : int(random() % 4);
+      const QString word = QString::number(random() % 20);
+      if (kind == 0) {
+        Type(word);
+      } else {
+        Select(int(random() % count));
+        if (kind == 1) {
+          Edit(word);
+          QTest::mouseClick(orvb->Button1, Qt::LeftButton);  // out of sorted order, as the user put it
+        } else {
+          QTest::mouseClick(orvb->Delete, Qt::LeftButton);
+        }
+      }
+      if (Items(*orvb->wordList) != states.back()) states << Items(*orvb->wordList);
+    }
+    QVERIFY(states.size() > 40);
+    orvb->wordList->setFocus();
+    for (auto s = states.crbegin() + 1; s != states.crend(); ++s) {
+      Keys(Qt::CTRL | Qt::Key_Z);
+      QCOMPARE(Items(*orvb->wordList), *s);
+    }
+    QVERIFY(!orvb->Undo1->isEnabled());
+    for (auto s = states.cbegin() + 1; s != states.cend(); ++s) {
+      Keys(Qt::CTRL | Qt::Key_Y);
+      QCOMPARE(Items(*orvb->wordList), *s);
+    }
+  }
+
+  // With the focus in the edit box, Ctrl+Z first takes back what was typed
+  // there since the list last changed, then the list's changes; the same for
+  // redo.
+  void ctrlZInTheEditBox() {
+    Type("CAT");
+    QCOMPARE(QApplication::focusWidget(), orvb->edWord);
+    QTest::keyClick(orvb->edWord, Qt::Key_Z, Qt::ControlModifier);  // right after Enter: the Add
+    QCOMPARE(orvb->wordList->Count(), 0);
+    QVERIFY(orvb->edWord->text().isEmpty());
+    QTest::keyClick(orvb->edWord, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(Items(*orvb->wordList), QStringList{"CAT"});
+
+    Edit("DO");
+    QTest::keyClick(orvb->edWord, Qt::Key_Z, Qt::ControlModifier);  // the typing
+    QVERIFY(orvb->edWord->text().isEmpty());
+    QCOMPARE(Items(*orvb->wordList), QStringList{"CAT"});
+    QTest::keyClick(orvb->edWord, Qt::Key_Z, Qt::ControlModifier);  // then the list
+    QCOMPARE(orvb->wordList->Count(), 0);
+    QTest::keyClick(orvb->edWord, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(Items(*orvb->wordList), QStringList{"CAT"});
+    QVERIFY(orvb->edWord->text().isEmpty());  // the undone typing went with the list's change
+  }
+
+  // --- the question before a changed list is lost ---
+
+  // Closing the window, File, End and Load ask; the answer decides whether
+  // they go on, and Save saves first.
+  void changedListAsksFirst_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("saveCancelled");
+    QTest::addColumn<bool>("goesOn");
+    for (QString command : {"close", "End", "Load"}) {
+      const QByteArray c = command.toLatin1();
+      QTest::newRow(c + ", Save") << command << int(Answer::Save) << false << true;
+      QTest::newRow(c + ", Save cancelled") << command << int(Answer::Save) << true << false;
+      QTest::newRow(c + ", Discard") << command << int(Answer::Discard) << false << true;
+      QTest::newRow(c + ", Cancel") << command << int(Answer::Cancel) << false << false;
+      QTest::newRow(c + ", Escape") << command << int(Answer::Escape) << false << false;
+    }
+  }
+  void changedListAsksFirst() {
+    QFETCH(QString, command);
+    QFETCH(int, answer);
+    QFETCH(bool, saveCancelled);
+    QFETCH(bool, goesOn);
+    const QString saved = dir->filePath(QStringLiteral("saved.txt"));
+    const QString other = dir->filePath(QStringLiteral("other.txt"));
+    WriteFile(other, "EMU\r\n");
+    for (auto w : {"CAT", "DOG"}) Type(w);
+    Choose(orvb->Help1, orvb->About1);
+    questions->answers = {Answer(answer)};
+    if (Answer(answer) == Answer::Save) dialogs->answers.push_back(saveCancelled ? std::nullopt : std::optional(saved));
+    if (command == "Load" && goesOn) dialogs->answers.push_back(other);
+
+    bool wentOn = false;
+    if (command == "Load") {
+      QTest::mouseClick(orvb->Load, Qt::LeftButton);
+      wentOn = Items(*orvb->wordList) == QStringList{"EMU"};
+    } else if (command == "close") {
+      wentOn = orvb->close();
+      QCOMPARE(orvb->isVisible(), !wentOn);
+    } else {
+      QTimer::singleShot(0, orvb, [] {
+        orvb->End1Click();
+        QTimer::singleShot(100, orvb, [] { QCoreApplication::exit(7); });  // still running
+      });
+      wentOn = RunWithWatchdog() == 0;
+    }
+    QCOMPARE(wentOn, goesOn);
+
+    QCOMPARE(questions->shown.size(), 1u);
+    const auto& box = questions->shown.front();
+    QCOMPARE(box.text, QStringLiteral("Save the changes to the word list?"));
+    QCOMPARE(box.caption, QStringLiteral("Orvella Program"));
+    QCOMPARE(box.owner.data(), orvb);
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QVERIFY(dialogs->answers.empty());
+    const bool wasSaved = Answer(answer) == Answer::Save && !saveCancelled;
+    QCOMPARE(Contents(saved), wasSaved ? QByteArray("CAT\r\nDOG\r\n") : QByteArray("(missing)"));
+    if (!goesOn) {
+      QCOMPARE(Items(*orvb->wordList), (QStringList{"CAT", "DOG"}));
+      QVERIFY(frmReadme->isVisible());  // the program goes on as it was
+    }
+    QVERIFY(boxes->shown.empty());
+  }
+
+  // A list as it was last loaded or saved goes without a question, even
+  // when undoing brought it back there.
+  void unchangedListGoesWithoutAQuestion_data() {
+    QTest::addColumn<QString>("history");
+    QTest::newRow("new window") << "";
+    QTest::newRow("loaded") << "load";
+    QTest::newRow("saved") << "save";
+    QTest::newRow("changed, then undone") << "undo";
+    QTest::newRow("saved, changed, undone") << "save undo";
+    QTest::newRow("undone, then saved") << "undo save";
+  }
+  void unchangedListGoesWithoutAQuestion() {
+    QFETCH(QString, history);
+    const QString file = dir->filePath(QStringLiteral("list.txt"));
+    WriteFile(file, "EMU\r\n");
+    const QString saved = dir->filePath(QStringLiteral("saved.txt"));
+    if (history.contains("load")) {
+      dialogs->answers = {file};
+      QTest::mouseClick(orvb->Load, Qt::LeftButton);
+    }
+    if (history.startsWith("save")) {
+      Type("CAT");
+      dialogs->answers = {saved};
+      QTest::mouseClick(orvb->Save, Qt::LeftButton);
+    }
+    if (history.contains("undo")) {
+      Type("DOG");
+      QTest::keyClick(orvb->edWord, Qt::Key_Z, Qt::ControlModifier);
+    }
+    if (history.endsWith("save")) {
+      Type("EMU");  // the one change after the saved list, then undone: a change again
+      QTest::keyClick(orvb->edWord, Qt::Key_Z, Qt::ControlModifier);
+      QTest::keyClick(orvb->edWord, Qt::Key_Z, Qt::ControlModifier);
+      dialogs->answers = {saved};
+      QTest::mouseClick(orvb->Save, Qt::LeftButton);
+    }
+    dialogs->answers = {file};
+    QTest::mouseClick(orvb->Load, Qt::LeftButton);
+    QCOMPARE(Items(*orvb->wordList), QStringList{"EMU"});
+    QVERIFY(questions->shown.empty());
+    QVERIFY(orvb->close());
+  }
+
+  // Undoing a Load gives back the list it replaced, which then is a change.
+  void undoneLoadIsAChange() {
+    const QString file = dir->filePath(QStringLiteral("list.txt"));
+    WriteFile(file, "EMU\r\n");
+    Type("CAT");
+    questions->answers = {Answer::Discard};
+    dialogs->answers = {file};
+    QTest::mouseClick(orvb->Load, Qt::LeftButton);
+    QTest::keyClick(orvb->edWord, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Items(*orvb->wordList), QStringList{"CAT"});
+    questions->answers = {Answer::Cancel};
+    QVERIFY(!orvb->close());
+    QCOMPARE(questions->shown.size(), 2u);
+  }
+
+  // --- files from outside: the command line and drag and drop ---
+
+  void fileNamedAtStartIsLoaded_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("file") << QStringList{"orvella", "list.txt"} << QStringList{"B\u00e4r", "cow"} << "";
+    QTest::newRow("two files: the first") << QStringList{"orvella", "list.txt", "other.txt"}
+                                          << QStringList{"B\u00e4r", "cow"} << "";
+    QTest::newRow("none") << QStringList{"orvella"} << QStringList{} << "";
+    QTest::newRow("missing") << QStringList{"orvella", "<b>missing</b>.txt"} << QStringList{}
+                             << "Kann Datei %1 nicht \u00f6ffnen.";
+  }
+  void fileNamedAtStartIsLoaded() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, words);
+    QFETCH(QString, error);
+    WriteFile(dir->filePath(QStringLiteral("list.txt")), "cow\r\nB\xE4r\r\n");
+    for (qsizetype i = 1; i < arguments.size(); ++i) arguments[i] = dir->filePath(arguments[i]);
+    orvb->LoadArguments(arguments);
+    QTest::qWait(50);  // once the window shows
+    QCOMPARE(Items(*orvb->wordList), words);
+    QCOMPARE(boxes->shown.size(), error.isEmpty() ? 0u : 1u);
+    if (!error.isEmpty()) QCOMPARE(boxes->shown.front().text, error.arg(arguments[1]));
+    // As Load would: the open dialog offers the file, and the list is unchanged.
+    dialogs->answers = {std::nullopt};
+    QTest::mouseClick(orvb->Load, Qt::LeftButton);
+    QCOMPARE(dialogs->shown.front().offered, arguments.value(1));
+    QVERIFY(questions->shown.empty());
+  }
+
+  void droppedFileIsLoaded_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("files");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("on the window") << "orvb" << 1 << true;
+    QTest::newRow("on the edit box") << "edWord" << 1 << true;
+    QTest::newRow("two files") << "orvb" << 2 << false;
+    QTest::newRow("two files on the edit box") << "edWord" << 2 << false;
+  }
+  void droppedFileIsLoaded() {
+    QFETCH(QString, target);
+    QFETCH(int, files);
+    QFETCH(bool, taken);
+    QStringList names;
+    for (int i = 0; i < files; ++i) {
+      names << dir->filePath(QStringLiteral("list%1.txt").arg(i));
+      WriteFile(names.back(), "cow\r\nB\xE4r\r\n");
+    }
+    auto* widget = target == "orvb" ? static_cast<QWidget*>(orvb) : orvb->findChild<QWidget*>(target);
+    QCOMPARE(Drop(widget, names), taken);
+    QTest::qWait(20);  // the file loads once the drop is over
+    QCOMPARE(Items(*orvb->wordList), (taken ? QStringList{QStringLiteral("B\u00e4r"), "cow"} : QStringList{}));
+    QVERIFY(orvb->edWord->text().isEmpty());  // no file name typed in
+  }
+
+  // A drop on a changed list asks first; an unreadable file changes nothing.
+  void droppedFileAsksAndReports() {
+    Type("CAT");
+    questions->answers = {Answer::Cancel};
+    const QString file = dir->filePath(QStringLiteral("list.txt"));
+    WriteFile(file, "EMU\r\n");
+    QVERIFY(Drop(orvb, {file}));
+    QTRY_COMPARE(questions->shown.size(), 1u);
+    QCOMPARE(Items(*orvb->wordList), QStringList{"CAT"});
+
+    questions->answers = {Answer::Discard};
+    QVERIFY(Drop(orvb, {dir->path()}));  // a folder
+    QTRY_COMPARE(boxes->shown.size(), 1u);
+    QCOMPARE(Items(*orvb->wordList), QStringList{"CAT"});
+  }
+
+  void droppedTextIsTypedIn() {
+    QMimeData data;
+    data.setText(QStringLiteral("word"));
+    const QPoint at = orvb->edWord->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(orvb->edWord, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(orvb->edWord, &drop);
+    QCOMPARE(orvb->edWord->text(), QStringLiteral("word"));
+  }
+
+  // --- the word list's keys ---
+
+  // With nothing selected, the keys select an end of the list and copy the
+  // entry into the edit box as a click does.
+  void listKeysStartAtTheEnds_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("Home") << int(Qt::Key_Home) << "a";
+    QTest::newRow("Down") << int(Qt::Key_Down) << "a";
+    QTest::newRow("End") << int(Qt::Key_End) << "c";
+    QTest::newRow("Up") << int(Qt::Key_Up) << "c";
+  }
+  void listKeysStartAtTheEnds() {
+    QFETCH(int, key);
+    QFETCH(QString, word);
+    for (auto w : {"a", "b", "c"}) Type(w);
+    QTest::keyClick(orvb->edWord, Qt::Key_Backtab);  // into the list
+    QCOMPARE(QApplication::focusWidget(), orvb->wordList);
+    QTest::keyClick(orvb->wordList, Qt::Key(key));
+    QCOMPARE(orvb->edWord->text(), word);
+    QCOMPARE(orvb->wordList->Item(orvb->wordList->SelectedIndex()), word);
   }
 
   // --- the read-me window ---
@@ -598,6 +1087,7 @@ class OrvbTest : public QObject {
   std::unique_ptr<ErrorBoxes> boxes;
   std::unique_ptr<DialogAnswers> dialogs;
   std::unique_ptr<QTemporaryDir> dir;
+  std::unique_ptr<SaveAnswers> questions;
 };
 
 ORVELLA_TEST_MAIN(OrvbTest)

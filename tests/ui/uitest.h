@@ -3,6 +3,7 @@
 // stand-ins for the user at the error box and at the file dialogs.
 
 #include <QFileDialog>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -43,6 +44,7 @@ struct ShownBox {
   QMessageBox::StandardButtons buttons;
   QPointer<QWidget> owner;
   Qt::WindowModality modality;
+  Qt::TextFormat format;
 };
 
 // Records every error box instead of waiting for OK, for as long as it lives.
@@ -51,7 +53,7 @@ class ErrorBoxes {
   ErrorBoxes() {
     errorBoxHook = [this](QMessageBox& box) {
       shown.push_back({box.windowTitle(), box.text(), box.icon(), box.standardButtons(), box.parentWidget(),
-                       box.windowModality()});
+                       box.windowModality(), box.textFormat()});
     };
   }
   ~ErrorBoxes() { errorBoxHook = nullptr; }
@@ -92,6 +94,47 @@ class DialogAnswers {
 
   std::deque<std::optional<QString>> answers;
   std::vector<ShownDialog> shown;
+  int unexpected = 0;
+};
+
+// Answers the questions whether to save changes in turn with the queued
+// answers, by mouse or Escape; a question with no answer left is cancelled and
+// counted.
+class SaveAnswers {
+ public:
+  enum class Answer { Save, Discard, Cancel, Escape };
+
+  SaveAnswers() {
+    saveBoxHook = [this](QMessageBox& box) {
+      shown.push_back({box.windowTitle(), box.text(), box.icon(), box.standardButtons(), box.parentWidget(),
+                       box.windowModality(), box.textFormat()});
+      box.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&box));
+      const Answer answer = answers.empty() ? Answer::Escape : answers.front();
+      if (answers.empty())
+        ++unexpected;
+      else
+        answers.pop_front();
+      if (answer == Answer::Escape) {
+        QTest::keyClick(&box, Qt::Key_Escape);
+      } else {
+        const auto button = answer == Answer::Save      ? QMessageBox::Save
+                            : answer == Answer::Discard ? QMessageBox::Discard
+                                                        : QMessageBox::Cancel;
+        QTest::mouseClick(box.button(button), Qt::LeftButton);
+      }
+      if (QWidget* owner = box.parentWidget()) {  // a window manager's work
+        owner->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(owner));
+      }
+    };
+  }
+  ~SaveAnswers() { saveBoxHook = nullptr; }
+  SaveAnswers(const SaveAnswers&) = delete;
+  SaveAnswers& operator=(const SaveAnswers&) = delete;
+
+  std::deque<Answer> answers;
+  std::vector<ShownBox> shown;
   int unexpected = 0;
 };
 

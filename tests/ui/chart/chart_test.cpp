@@ -82,7 +82,7 @@ class ChartTest : public QObject {
   // settings.
   void openedFromTheMenu() {
     const auto items = orvb->Data1->actions();
-    QCOMPARE(items.indexOf(orvb->Chart1), items.indexOf(orvb->Goal1->menuAction()) + 1);
+    QCOMPARE(items.indexOf(orvb->Chart1), items.indexOf(orvb->N4) + 1);
     Choose(orvb->Data1, orvb->Chart1);
     TfrmChart* chart = orvb->frmChart;
     QVERIFY(chart);

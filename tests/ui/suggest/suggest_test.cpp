@@ -1,9 +1,11 @@
 // The main window when a list has no letter tree: the status line after
 // Build, and Words, Suggest… with its dialog.
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -182,12 +184,11 @@ class SuggestTest : public QObject {
     for (auto w : {"NO", "ON", "CAT", "DOG", "EMU"}) Type(w);
     QTest::mouseClick(orvb->Build, Qt::LeftButton);
     if (keys) {
-      // Alt+W belongs to Clear Words as well, so the menu opens by mouse.
       Answer([](TfrmSuggest& d) { QTest::keyClick(d.DropList, Qt::Key_Return); });  // the default button
-      QMenuBar* bar = orvb->MainMenu1;
-      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(orvb->Data1->menuAction()).center());
-      QVERIFY(QTest::qWaitForWindowExposed(orvb->Data1));
-      QTest::keyClick(orvb->Data1, Qt::Key_U);
+      QTest::keyClick(orvb->edWord, Qt::Key_W, Qt::AltModifier);
+      auto* words = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      QCOMPARE(words, orvb->Data1);
+      QTest::keyClick(words, Qt::Key_U);
     } else {
       Answer(PressRemove);
       Choose(orvb->Data1, orvb->Suggest1);
@@ -207,6 +208,25 @@ class SuggestTest : public QObject {
     QVERIFY(orvb->OutList->Count() > 1);  // a tree, not the one line
     QVERIFY(orvb->StatusLine->text().startsWith(QStringLiteral("4 words · up to")));
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+  }
+
+  // Remove checked is one step to undo, which puts every word back in its
+  // place; the result stays as built.
+  void removeCheckedIsUndoneInOneStep() {
+    const QStringList words{"A", "B", "C", "D", "NO", "ON"};
+    for (const auto& w : words) Type(w);
+    Answer(PressRemove);
+    Choose(orvb->Data1, orvb->Suggest1);
+    const QStringList kept = Items(*orvb->wordList);
+    const QStringList result = Items(*orvb->OutList);
+    QVERIFY(kept.size() < words.size() - 1);
+
+    orvb->wordList->setFocus();
+    QTest::keyClick(orvb->wordList, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Items(*orvb->wordList), words);
+    QCOMPARE(Items(*orvb->OutList), result);
+    QTest::keyClick(orvb->wordList, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(Items(*orvb->wordList), kept);
   }
 
   // Unchecked words stay; the rest go by their place in the list.

@@ -1,0 +1,346 @@
+#include "ui/rehearse/rehearse.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+
+#include "listfile/cp1252.h"
+#include "tree/search.h"
+#include "ui/application.h"
+#include "ui/codepage.h"
+#include "ui/form.h"
+#include "ui/orvb.h"
+#include "ui/rehearse/boxes.h"
+
+namespace orvella {
+
+namespace {
+
+QFont Large(int points) {
+  QFont font = FormFont();
+  font.setPointSize(points);
+  font.setBold(true);
+  return font;
+}
+
+QLabel* MakeLabel(const char* name, const QFont& font, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QLatin1String(name));
+  label->setTextFormat(Qt::PlainText);  // words are not markup
+  label->setAlignment(Qt::AlignCenter);
+  label->setWordWrap(true);
+  label->setFont(font);
+  return label;
+}
+
+// Buttons never take the focus: the window's keys work in every mode.
+QPushButton* MakeButton(const char* name, const QString& caption, QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QLatin1String(name));
+  button->setFocusPolicy(Qt::NoFocus);
+  return button;
+}
+
+QString Text(const std::string& bytes) { return FromCodePage(bytes); }
+QString Letter(unsigned char letter) { return FromCodePage(std::string(1, static_cast<char>(letter))); }
+
+const QString kKeys = QStringLiteral("Y, J, \u2192 yes \u00B7 N, \u2190 no \u00B7 Backspace takes back");
+
+}  // namespace
+
+PerformStage::PerformStage(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Stage"));
+  setAutoFillBackground(true);
+  QPalette black = palette();
+  black.setColor(QPalette::Window, Qt::black);
+  setPalette(black);
+  setCursor(Qt::BlankCursor);  // nothing on the screen but the letter
+}
+
+void PerformStage::SetText(const QString& text) {
+  text_ = text;
+  update();
+}
+
+void PerformStage::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  QFont font = FormFont();
+  font.setBold(true);
+  // A letter as tall as most of the screen; a word as wide as fits.
+  font.setPixelSize(std::max(8, std::min(height(), width()) * 3 / 5));
+  painter.setFont(font);
+  const int room = width() * 9 / 10;
+  if (const int wide = painter.fontMetrics().horizontalAdvance(text_); wide > room) {
+    font.setPixelSize(std::max(8, font.pixelSize() * room / wide));
+    painter.setFont(font);
+  }
+  painter.setPen(QColor(0xd0, 0xd0, 0xd0));
+  painter.drawText(rect(), Qt::AlignCenter, text_);
+}
+
+void PerformStage::mousePressEvent(QMouseEvent* event) { emit Clicked(event->position().x() >= width() / 2.0); }
+
+TfrmRehearse::TfrmRehearse(QWidget* owner) : QWidget(owner, Qt::Window) {
+  setObjectName(QStringLiteral("frmRehearse"));
+  setWindowTitle(QStringLiteral("Rehearse"));
+  setFont(FormFont());
+  setFocusPolicy(Qt::StrongFocus);
+  resize(520, 340);
+
+  Modes = new QTabWidget(this);
+  Modes->setObjectName(QStringLiteral("Modes"));
+  Modes->setFocusPolicy(Qt::NoFocus);
+  Modes->tabBar()->setFocusPolicy(Qt::NoFocus);  // Left and Right are answers, not tab changes
+  layout_ = new QVBoxLayout(this);
+  layout_->addWidget(Modes);
+  margins_ = layout_->contentsMargins();
+
+  auto* walk = new QWidget;
+  Question = MakeLabel("Question", Large(22), walk);
+  PathLine = MakeLabel("PathLine", Large(11), walk);
+  No = MakeButton("No", QStringLiteral("\u2190 &No"), walk);
+  Yes = MakeButton("Yes", QStringLiteral("&Yes \u2192"), walk);
+  Back = MakeButton("Back", QStringLiteral("&Back"), walk);
+  Again = MakeButton("Again", QStringLiteral("Start &again"), walk);
+  auto* answers = new QHBoxLayout;
+  for (auto* b : {No, Yes}) {
+    b->setFont(Large(14));
+    b->setMinimumHeight(48);
+    answers->addWidget(b);
+  }
+  auto* more = new QHBoxLayout;
+  more->addWidget(Back);
+  more->addStretch();
+  auto* keys = MakeLabel("WalkKeys", FormFont(), walk);
+  keys->setText(kKeys);
+  keys->setWordWrap(false);
+  more->addWidget(keys);
+  more->addStretch();
+  more->addWidget(Again);
+  auto* walkLayout = new QVBoxLayout(walk);
+  walkLayout->addWidget(Question, 1);
+  walkLayout->addWidget(PathLine);
+  walkLayout->addLayout(answers);
+  walkLayout->addLayout(more);
+  Modes->addTab(walk, QStringLiteral("&Walk"));
+  connect(Yes, &QPushButton::clicked, this, [this] { Answer(true); });
+  connect(No, &QPushButton::clicked, this, [this] { Answer(false); });
+  connect(Back, &QPushButton::clicked, this, &TfrmRehearse::TakeBack);
+  connect(Again, &QPushButton::clicked, this, &TfrmRehearse::StartAgain);
+
+  auto* quiz = new QWidget;
+  QuizWord = MakeLabel("QuizWord", Large(22), quiz);
+  QuizSteps = MakeLabel("QuizSteps", Large(11), quiz);
+  QuizPrompt = MakeLabel("QuizPrompt", FormFont(), quiz);
+  QuizBoxes = MakeLabel("QuizBoxes", FormFont(), quiz);
+  NextWord = MakeButton("NextWord", QStringLiteral("&Next word"), quiz);
+  ResetBoxes = MakeButton("ResetBoxes", QStringLiteral("&Reset boxes"), quiz);
+  auto* quizButtons = new QHBoxLayout;
+  quizButtons->addWidget(ResetBoxes);
+  quizButtons->addStretch();
+  quizButtons->addWidget(NextWord);
+  auto* quizLayout = new QVBoxLayout(quiz);
+  quizLayout->addWidget(QuizWord);
+  quizLayout->addWidget(QuizSteps, 1);
+  quizLayout->addWidget(QuizPrompt);
+  quizLayout->addWidget(QuizBoxes);
+  quizLayout->addLayout(quizButtons);
+  Modes->addTab(quiz, QStringLiteral("&Quiz"));
+  connect(NextWord, &QPushButton::clicked, this, [this] { Application::Instance().Execute([this] { NextClick(); }); });
+  connect(ResetBoxes, &QPushButton::clicked, this,
+          [this] { Application::Instance().Execute([this] { ResetClick(); }); });
+
+  auto* perform = new QWidget;
+  Stage = new PerformStage(perform);
+  auto* performLayout = new QVBoxLayout(perform);
+  performLayout->setContentsMargins({});
+  performLayout->addWidget(Stage);
+  Modes->addTab(perform, QStringLiteral("&Perform"));
+  connect(Stage, &PerformStage::Clicked, this, [this](bool right) {
+    if (walk_ && walk_->AtWord())
+      StartAgain();
+    else
+      Answer(right);
+  });
+
+  connect(Modes, &QTabWidget::currentChanged, this, &TfrmRehearse::ModeChosen);
+}
+
+void TfrmRehearse::Open() {
+  Modes->setCurrentIndex(WalkMode);
+  show();
+  raise();
+  activateWindow();
+}
+
+void TfrmRehearse::Follow(const BuiltTree& built) {
+  words_ = built.words;
+  found_ = built.solution.tree.has_value();
+  tree_ = found_ ? *built.solution.tree : LetterTree{};
+  walk_.emplace(tree_);
+  quiz_.reset();
+  if (found_ && !tree_.Empty())
+    quiz_.emplace(tree_, words_.size(), LoadBoxes(words_), QRandomGenerator::global()->generate64());
+  ShowWalk();
+  ShowQuiz();
+}
+
+QString TfrmRehearse::Nothing() const {
+  if (!found_) return QString::fromLatin1(kNoSolution.data(), static_cast<qsizetype>(kNoSolution.size()));
+  if (tree_.Empty()) return QStringLiteral("The word list is empty.");
+  return {};
+}
+
+void TfrmRehearse::ModeChosen(int mode) {
+  const bool perform = mode == PerformMode;
+  if (perform == performing_) return;
+  performing_ = perform;
+  // On stage only the stage: no tabs, no margins, the whole screen.
+  Modes->tabBar()->setVisible(!perform);
+  Modes->setDocumentMode(perform);
+  layout_->setContentsMargins(perform ? QMargins() : margins_);
+  if (perform) {
+    StartAgain();
+    showFullScreen();
+  } else {
+    showNormal();
+  }
+}
+
+void TfrmRehearse::keyPressEvent(QKeyEvent* event) {
+  const auto mode = static_cast<Mode>(Modes->currentIndex());
+  const int key = event->key();
+  if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+  if (mode == QuizMode) {
+    if (enter && quiz_ && quiz_->Done())
+      Application::Instance().Execute([this] { NextClick(); });
+    else if (!event->text().isEmpty() && event->text().at(0).isPrint())
+      Application::Instance().Execute([this, text = event->text()] { Typed(text); });
+    else
+      QWidget::keyPressEvent(event);
+    return;
+  }
+  if (key == Qt::Key_Y || key == Qt::Key_J || key == Qt::Key_Right)
+    Answer(true);
+  else if (key == Qt::Key_N || key == Qt::Key_Left)
+    Answer(false);
+  else if (key == Qt::Key_Backspace)
+    TakeBack();
+  else if (enter && walk_ && walk_->AtWord())
+    StartAgain();
+  else if (key == Qt::Key_Escape && mode == PerformMode)
+    Modes->setCurrentIndex(WalkMode);
+  else
+    QWidget::keyPressEvent(event);
+}
+
+void TfrmRehearse::Answer(bool yes) {
+  if (!walk_) return;
+  walk_->Answer(yes);
+  ShowWalk();
+}
+
+void TfrmRehearse::TakeBack() {
+  if (walk_ && walk_->Back()) ShowWalk();
+}
+
+void TfrmRehearse::StartAgain() {
+  if (!walk_) return;
+  walk_->Restart();
+  ShowWalk();
+}
+
+void TfrmRehearse::ShowWalk() {
+  const QString nothing = Nothing();
+  const bool atWord = nothing.isEmpty() && walk_->AtWord();
+  const bool asking = nothing.isEmpty() && !atWord;
+  QString shown = nothing;
+  if (atWord) shown = Text(words_[walk_->Word()]);
+  if (asking) shown = Text(orvella::Question(walk_->Letter()));
+  Question->setText(shown);
+  PathLine->setText(walk_ ? Text(PathText(walk_->Path())) : QString());
+  Yes->setEnabled(asking);
+  No->setEnabled(asking);
+  Back->setEnabled(walk_ && !walk_->Path().empty());
+  Again->setEnabled(atWord);
+  Stage->SetText(asking ? Letter(walk_->Letter()) : shown);
+}
+
+void TfrmRehearse::Typed(const QString& text) {
+  if (!quiz_ || quiz_->Done()) return;
+  const int byte = ByteOfChar(text.at(0).unicode());
+  // A character Windows-1252 lacks is in no word: a wrong letter.
+  quiz_->Type(byte < 0 ? 0 : static_cast<unsigned char>(byte));
+  if (quiz_->Done()) SaveBoxes(words_, quiz_->Boxes());
+  ShowQuiz();
+}
+
+void TfrmRehearse::NextClick() {
+  if (!quiz_) return;
+  quiz_->Next();
+  ShowQuiz();
+}
+
+void TfrmRehearse::ResetClick() {
+  if (!quiz_) return;
+  quiz_->Reset();
+  SaveBoxes(words_, quiz_->Boxes());
+  ShowQuiz();
+}
+
+void TfrmRehearse::ShowQuiz() {
+  NextWord->setEnabled(quiz_ && quiz_->Done());
+  ResetBoxes->setEnabled(quiz_.has_value());
+  if (!quiz_) {
+    QuizWord->setText(Nothing());
+    QuizSteps->clear();
+    QuizPrompt->clear();
+    QuizBoxes->clear();
+    return;
+  }
+  const QString word = Text(words_[quiz_->Word()]);
+  QuizWord->setText(word);
+  const auto& path = quiz_->Path();
+  const auto& marks = quiz_->Marks();
+  QStringList steps;
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    const QString answer = path[i].yes ? QStringLiteral("yes") : QStringLiteral("no");
+    steps << (marks[i] ? QStringLiteral("\u2713 %1 %2").arg(Letter(path[i].letter), answer)
+                       : QStringLiteral("\u2717 wrong: ask %1, %2").arg(Letter(path[i].letter), answer));
+  }
+  QuizSteps->setText(steps.join(u'\n'));
+  const int box = quiz_->Boxes()[quiz_->Word()];
+  if (!quiz_->Done())
+    QuizPrompt->setText(QStringLiteral("Type the letter of question %1 of %2.").arg(marks.size() + 1).arg(path.size()));
+  else if (path.empty())
+    QuizPrompt->setText(QStringLiteral("The only word needs no question. Space or Enter: next word."));
+  else if (quiz_->Missed())
+    QuizPrompt->setText(QStringLiteral("Missed: %1 goes back to box 1. Space or Enter: next word.").arg(word));
+  else
+    QuizPrompt->setText(QStringLiteral("Right: %1 is in box %2 now. Space or Enter: next word.").arg(word).arg(box));
+  std::array<int, kBoxes> count{};
+  for (const int b : quiz_->Boxes()) ++count[static_cast<std::size_t>(b - 1)];
+  QStringList counts;
+  for (const int c : count) counts << QString::number(c);
+  QuizBoxes->setText(QStringLiteral("Box %1 of %2 \u00B7 words in boxes 1\u2013%2: %3")
+                         .arg(box)
+                         .arg(kBoxes)
+                         .arg(counts.join(QStringLiteral(", "))));
+}
+
+}  // namespace orvella
