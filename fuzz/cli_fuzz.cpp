@@ -40,7 +40,7 @@ bool Same(const Options& a, const Options& b) {
   return a.wordFile == b.wordFile && a.resultFile == b.resultFile && a.solve.misses == b.solve.misses &&
          a.solve.goal == b.solve.goal && a.suggest == b.suggest && a.json == b.json && a.stats == b.stats &&
          a.encoding == b.encoding && a.chart.file == b.chart.file && a.chart.page == b.chart.page &&
-         a.chart.landscape == b.chart.landscape;
+         a.chart.landscape == b.chart.landscape && a.walk == b.walk;
 }
 
 // The options as the arguments that ask for them.
@@ -55,6 +55,7 @@ std::vector<std::string> Written(const Options& o) {
     if (o.chart.landscape) args.emplace_back("--landscape");
   }
   if (o.suggest) args.emplace_back("--suggest");
+  if (o.walk) args.emplace_back("--walk");
   if (o.json) args.emplace_back("--json");
   if (o.stats) args.emplace_back("--stats");
   args.emplace_back("--");
@@ -84,6 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(!orvella::cli::GoalName(o.solve.goal).empty());
   FUZZ_CHECK(!(o.suggest && (!o.resultFile.empty() || !o.chart.file.empty())));
   FUZZ_CHECK(!o.chart.file.empty() || (o.chart.page == "A4" && !o.chart.landscape));
+  FUZZ_CHECK(!o.walk || (o.wordFile != "-" && o.resultFile.empty() && !o.json && !o.stats && !o.suggest &&
+                         o.chart.file.empty()));
 
   const Parsed again = Parse(Written(o));
   FUZZ_CHECK(!again.exit && Same(again.options, o));
