@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -17,6 +18,7 @@
 #include <io.h>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -102,11 +104,32 @@ std::FILE* CreateUnique(const fs::path& folder, fs::path& name) {
   return nullptr;
 }
 
-// The new text of a file, written beside it under a name of its own. Unless
-// MoveTo puts it in the old file's place, it is removed again.
+#ifdef __linux__
+// A file in `folder` that has no name yet, so that a crash while it is
+// written leaves nothing behind. Null where the file system has no such
+// files (or this is no Linux new enough).
+std::FILE* CreateUnnamed(const fs::path& folder) {
+  const int fd = open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  if (fd < 0) return nullptr;
+  std::FILE* file = fdopen(fd, "wb");
+  if (!file) close(fd);
+  return file;
+}
+
+// Gives an unnamed file the name `name`; fails when the name is taken.
+bool LinkUnnamed(std::FILE* file, const fs::path& name) {
+  // The form through /proc needs no privilege; the other one works without /proc.
+  const std::string self = "/proc/self/fd/" + std::to_string(fileno(file));
+  return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
+         (errno == ENOENT && linkat(fileno(file), "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0);
+}
+#endif
+
+// The new text of a file, written beside it; unless MoveTo puts it in the old
+// file's place, it is removed again. Where it can, it has no name until then.
 class NewFile {
  public:
-  explicit NewFile(const fs::path& folder) : file_(CreateUnique(folder, path_)), buffer_(file_) {}
+  explicit NewFile(const fs::path& folder) : file_(Create(folder, path_)), buffer_(file_) {}
   NewFile(const NewFile&) = delete;
   NewFile& operator=(const NewFile&) = delete;
   ~NewFile() {
@@ -116,18 +139,40 @@ class NewFile {
   }
 
   bool IsOpen() const { return file_ != nullptr; }
-  const fs::path& Path() const { return path_; }
+  bool Unnamed() const { return file_ && path_.empty(); }
   std::streambuf& Buffer() { return buffer_; }
 
-  // Flushes, waits for the disk and closes; false when any byte did not make it.
-  bool Close() {
-    const bool synced = std::fflush(file_) == 0 && SyncToDisk(file_);
+  // Best effort: a file system without permissions still takes the list.
+  void SetPermissions(fs::perms perms) {
+#ifdef _WIN32
+    std::error_code ignored;
+    fs::permissions(path_, perms, ignored);
+#else
+    [[maybe_unused]] const int ignored = fchmod(fileno(file_), static_cast<mode_t>(perms));
+#endif
+  }
+
+  // Flushes and waits for the disk through `sync`; false when any byte did not make it.
+  bool Complete(const detail::SyncHook& sync) {
+    const bool synced = std::fflush(file_) == 0 && (sync ? sync(file_) : SyncToDisk(file_));
+    if (Unnamed()) return synced;  // it stays open until it has its name
     const bool closed = std::fclose(file_) == 0;
     file_ = nullptr;
     return synced && closed;
   }
 
+  // Puts the file in the target's place: old or new is there at every
+  // moment, never part of either.
   bool MoveTo(const fs::path& target) {
+#ifdef __linux__
+    if (Unnamed()) {
+      const bool named = Name(target);
+      std::fclose(file_);
+      file_ = nullptr;
+      if (!named) return false;
+      if (path_.empty()) return true;
+    }
+#endif
     std::error_code ec;
     fs::rename(path_, target, ec);
     if (ec) return false;
@@ -136,7 +181,32 @@ class NewFile {
   }
 
  private:
-  fs::path path_;
+  static std::FILE* Create(const fs::path& folder, fs::path& name) {
+#ifdef __linux__
+    if (std::FILE* file = CreateUnnamed(folder)) return file;
+#endif
+    return CreateUnique(folder, name);
+  }
+
+#ifdef __linux__
+  // Names the unnamed file: the target itself when that name is free. A name
+  // in use cannot be linked over, so otherwise the file gets the target's
+  // companion name, to be renamed over the old file straight away: a crash
+  // between the two steps is the only way to leave it behind, and the next
+  // save of the target removes it.
+  bool Name(const fs::path& target) {
+    if (LinkUnnamed(file_, target)) return true;
+    if (errno != EEXIST) return false;
+    const fs::path companion = detail::CompanionName(target);
+    if (!LinkUnnamed(file_, companion) &&
+        !(errno == EEXIST && unlink(companion.c_str()) == 0 && LinkUnnamed(file_, companion)))
+      return false;
+    path_ = companion;
+    return true;
+  }
+#endif
+
+  fs::path path_;  // empty while the file has no name
   std::FILE* file_;
   FileBuffer buffer_;
 };
@@ -207,18 +277,14 @@ fs::path FollowLinks(fs::path name, const fs::path& fileName) {
 
 }  // namespace
 
-Encoding Read(const fs::path& fileName, LineList& target, std::optional<Encoding> forced) {
-  // A folder, device or pipe is no list, and opening a pipe would wait for a writer.
-  std::error_code ec;
-  if (!fs::is_regular_file(fileName, ec)) Fail(kCannotOpen, fileName);
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) Fail(kCannotOpen, fileName);
-  return Read(in, Utf8(fileName), target, forced);
-}
+namespace {
 
-Encoding Read(std::istream& in, std::string_view name, LineList& target, std::optional<Encoding> forced) {
+// `expected`: the input's size where it is known, else 0.
+Encoding ReadLines(std::istream& in, std::string_view name, LineList& target, std::optional<Encoding> forced,
+                   std::uintmax_t expected) {
   LineList lines;
   LineSplitter splitter(lines);
+  splitter.Expect(static_cast<std::size_t>(expected));
   const auto chunk = std::make_unique<char[]>(kChunk);
   bool first = true, bom = false;
   std::string_view piece;
@@ -240,6 +306,22 @@ Encoding Read(std::istream& in, std::string_view name, LineList& target, std::op
   return bom ? Encoding::Utf8WithBom : utf8 ? Encoding::Utf8 : Encoding::Windows1252;
 }
 
+}  // namespace
+
+Encoding Read(const fs::path& fileName, LineList& target, std::optional<Encoding> forced) {
+  // A folder, device or pipe is no list, and opening a pipe would wait for a writer.
+  std::error_code ec;
+  if (!fs::is_regular_file(fileName, ec)) Fail(kCannotOpen, fileName);
+  const std::uintmax_t size = fs::file_size(fileName, ec);
+  std::ifstream in(fileName, std::ios::binary);
+  if (!in) Fail(kCannotOpen, fileName);
+  return ReadLines(in, Utf8(fileName), target, forced, ec ? 0 : size);
+}
+
+Encoding Read(std::istream& in, std::string_view name, LineList& target, std::optional<Encoding> forced) {
+  return ReadLines(in, name, target, forced, 0);
+}
+
 void Write(const fs::path& fileName, const LineList& source, Encoding encoding) {
   detail::Write(fileName, source, encoding, nullptr);
 }
@@ -250,7 +332,18 @@ std::string Encoded(std::string_view bytes, Encoding encoding) {
 
 namespace detail {
 
-void Write(const fs::path& fileName, const LineList& source, Encoding encoding, const WriteFilter& filter) {
+fs::path CompanionName(const fs::path& target) {
+  // FNV-1a of the name keeps the companion's name short and the same on every save.
+  std::uint32_t hash = 2166136261U;
+  const fs::path name = target.filename();
+  for (const auto c : name.native()) hash = (hash ^ static_cast<std::uint32_t>(c)) * 16777619U;
+  char companion[32];
+  std::snprintf(companion, sizeof companion, ".orvella-%08x.new", static_cast<unsigned>(hash));
+  return target.parent_path() / companion;
+}
+
+void Write(const fs::path& fileName, const LineList& source, Encoding encoding, const WriteFilter& filter,
+           const SyncHook& sync) {
   const fs::path target = FollowLinks(fileName, fileName);
   if (!target.has_filename()) Fail(kCannotCreate, fileName);
   std::error_code ec;
@@ -271,10 +364,9 @@ void Write(const fs::path& fileName, const LineList& source, Encoding encoding, 
 
   NewFile file(target.parent_path());
   if (!file.IsOpen()) Fail(kCannotCreate, fileName);
-  // Best effort: a file system without permissions still takes the list.
-  if (replacing) fs::permissions(file.Path(), old.permissions(), ec);
+  if (replacing) file.SetPermissions(old.permissions());
   std::streambuf& out = filter ? filter(file.Buffer()) : file.Buffer();
-  if (!PutLines(out, source, encoding) || !file.Close()) throw FileError(std::string(kWriteError));
+  if (!PutLines(out, source, encoding) || !file.Complete(sync)) throw FileError(std::string(kWriteError));
   if (!file.MoveTo(target)) Fail(kCannotCreate, fileName);
   SyncFolder(target.parent_path());
 }

@@ -6,6 +6,7 @@ namespace orvella {
 
 bool LineSplitter::Add(std::string_view piece) {
   if (ended_) return false;
+  expected_ -= std::min(expected_, piece.size());
   if (afterCr_ && !piece.empty()) {
     afterCr_ = false;
     if (piece.front() == '\n') piece.remove_prefix(1);
@@ -19,6 +20,8 @@ bool LineSplitter::Add(std::string_view piece) {
     const auto end = std::find_if(at, piece.end(), isEnd);
     const std::string_view text(at, end);
     if (end == piece.end()) {
+      // The line goes on in the next piece: at most the rest of the input.
+      if (line_.empty()) line_.reserve(text.size() + expected_);
       line_ += text;
       break;
     }
@@ -26,7 +29,11 @@ bool LineSplitter::Add(std::string_view piece) {
       lines_.emplace_back(text);
     } else {
       line_ += text;
-      lines_.push_back(std::move(line_));
+      if (line_.capacity() / 2 > line_.size()) {
+        lines_.emplace_back(line_);  // an exact copy; the room is kept for the next such line
+      } else {
+        lines_.push_back(std::move(line_));
+      }
       line_.clear();
     }
     at = end + 1;
@@ -43,7 +50,7 @@ bool LineSplitter::Add(std::string_view piece) {
 
 void LineSplitter::Finish() {
   if (!line_.empty()) lines_.push_back(std::move(line_));
-  line_.clear();
+  line_ = std::string();
 }
 
 }  // namespace orvella

@@ -22,11 +22,17 @@ class LineSplitter {
   // Appends the last line when it has no end.
   void Finish();
 
+  // Tells how many bytes are still to come, where that is known (a file's
+  // size): a line that spans pieces is then given its room at once instead
+  // of growing, and a single huge line takes no more memory than its size.
+  void Expect(std::size_t bytes) { expected_ = bytes; }
+
  private:
   LineList& lines_;
   std::string line_;      // the start of a line that the previous piece left open
   bool afterCr_ = false;  // the previous piece ended with CR: a leading LF belongs to it
   bool ended_ = false;    // a NUL was seen
+  std::size_t expected_ = 0;  // bytes still to come, when known
 };
 
 }  // namespace orvella

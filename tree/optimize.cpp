@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "tree/rank.h"
 #include "tree/signature.h"
 #include "tree/wordset.h"
+#include "tree/work.h"
 
 namespace orvella {
 namespace {
@@ -111,7 +113,7 @@ class Bounds {
   std::vector<std::vector<std::int64_t>> depth_;
 };
 
-// Effort counts rough word-wide operations; remembering a set or making one
+// Work counts rough word-wide operations; remembering a set or making one
 // takes about as long as this many.
 constexpr std::uint64_t kVisit = 16;
 constexpr std::uint64_t kSplit = 8;
@@ -119,14 +121,15 @@ constexpr std::uint64_t kSplit = 8;
 // Thrown when the work runs out; the search unwinds to where it started.
 struct OutOfWork {};
 
-// Effort left to the search, counted in rough word-wide operations. A share of
+// Work left to the search, counted in rough word-wide operations. A share of
 // it can be set aside for one part of the search, which stops when its share
-// is spent.
-class Effort {
+// is spent. The stop flag, when set, ends the whole search with Cancelled.
+class Shares {
  public:
-  explicit Effort(std::uint64_t left) : left_(left), share_(left) {}
+  Shares(std::uint64_t left, const std::atomic<bool>* stop) : left_(left), share_(left), stop_(stop) {}
   void Share(std::uint64_t share) { share_ = std::min(share, left_); }
   void Spend(std::uint64_t work) {
+    if (stop_ && stop_->load(std::memory_order_relaxed)) throw Cancelled();
     if (work > share_) {
       left_ -= share_;
       share_ = 0;
@@ -139,6 +142,7 @@ class Effort {
 
  private:
   std::uint64_t left_, share_;
+  const std::atomic<bool>* stop_;
 };
 
 // A set of words by its 64-bit blocks: a whole set, or the part of a set that
@@ -233,7 +237,7 @@ class Memo {
 // a side is searched only for what could still beat the best question found.
 class Search {
  public:
-  Search(const LineList& words, std::vector<std::uint32_t> ids, Goal goal, const Bounds& bounds, Effort& work)
+  Search(const LineList& words, std::vector<std::uint32_t> ids, Goal goal, const Bounds& bounds, Shares& work)
       : words_(words),
         ids_(std::move(ids)),
         goal_(goal),
@@ -426,7 +430,7 @@ class Search {
   const std::vector<std::uint32_t> ids_;  // the list's index of each word searched
   const Goal goal_;
   const Bounds& bounds_;
-  Effort& work_;
+  Shares& work_;
   const std::size_t blocks_;
   std::vector<Signature> sigs_;
   std::vector<std::size_t> held_;       // the letters of each word
@@ -441,7 +445,7 @@ class Search {
 // search serves a short list; a long one gets a small search for each subtree.
 class Improver {
  public:
-  Improver(const LineList& words, int misses, Goal goal, const Bounds& bounds, Effort& work, Search* whole)
+  Improver(const LineList& words, int misses, Goal goal, const Bounds& bounds, Shares& work, Search* whole)
       : words_(words), misses_(misses), goal_(goal), bounds_(bounds), work_(work), whole_(whole) {}
 
   // The tree with every largest subtree of three to `most` words improved,
@@ -542,7 +546,7 @@ class Improver {
   const int misses_;
   const Goal goal_;
   const Bounds& bounds_;
-  Effort& work_;
+  Shares& work_;
   Search* const whole_;
   const LetterTree* from_ = nullptr;
   LetterTree* to_ = nullptr;
@@ -565,9 +569,10 @@ constexpr std::uint64_t kSmallShare = 2;
 
 }  // namespace
 
-Optimized Optimize(const LineList& words, int misses, Goal goal, std::uint64_t work, const LetterTree& first) {
+Optimized Optimize(const LineList& words, int misses, Goal goal, std::uint64_t work, const LetterTree& first,
+                   const std::atomic<bool>* stop) {
   const std::size_t n = words.size();
-  Effort left(work);
+  Shares left(work, stop);
   const Bounds bounds(goal, misses, std::min(n, kLargest));
   std::unique_ptr<Search> whole;
   if (n <= kLargest) {

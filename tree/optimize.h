@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "listfile/linelist.h"
@@ -18,7 +19,8 @@ struct Optimized {
 // `first` being its First tree. Within `work` steps it proves the optimum;
 // past them it keeps the best tree found, never worse than `first`. A list of
 // more than a few hundred words only has its subtrees improved, and is never
-// proven.
-Optimized Optimize(const LineList& words, int misses, Goal goal, std::uint64_t work, const LetterTree& first);
+// proven. Throws Cancelled once `stop` is set.
+Optimized Optimize(const LineList& words, int misses, Goal goal, std::uint64_t work, const LetterTree& first,
+                   const std::atomic<bool>* stop = nullptr);
 
 }  // namespace orvella

@@ -109,7 +109,7 @@ Solution Solve(const LineList& words, const SolveOptions& options) {
     solution.tree = std::move(first);
     return solution;
   }
-  Optimized best = Optimize(words, options.misses, options.goal, options.work, first);
+  Optimized best = Optimize(words, options.misses, options.goal, options.work, first, options.stop);
   solution.tree = std::move(best.tree);
   solution.optimal = best.proven;
   return solution;

@@ -175,7 +175,7 @@ Suggestion Suggest(const LineList& words, int allowance, std::uint64_t work, con
       if (budget.Exhausted()) break;
       if (Better(best, kept)) kept = std::move(best);
     }
-    s.fewest = !budget.Exhausted() && !inOrder.Exhausted();
+    s.fewest = !budget.Exhausted();  // the full search, once it ends, beats any pass in list order
   }
 
   std::vector<bool> keep(words.size());

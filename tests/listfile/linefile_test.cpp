@@ -16,11 +16,17 @@
 #include "line_cases.h"
 #include "listfile/cp1252.h"
 #include "listfile/linefile_detail.h"
+#include "save_lists.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <sys/stat.h>
+#else
 #include <signal.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 namespace orvella {
@@ -465,6 +471,97 @@ TEST_F(FileTest, FileSizeLimitGivesWriteErrorAndKeepsTheOldFile) {
       },
       testing::ExitedWithCode(0), "^Stream-Write-Fehler $");
   EXPECT_EQ(Bytes(name), "OLD\r\n");
+  EXPECT_EQ(Names(), std::vector<std::string>{"list.txt"});
+}
+#endif
+
+// How many bytes of a file have reached the system, buffered ones aside.
+long long FileBytes(std::FILE* file) {
+#ifdef _WIN32
+  struct _stat64 st {};
+  return _fstat64(_fileno(file), &st) == 0 ? st.st_size : -1;
+#else
+  struct stat st {};
+  return fstat(fileno(file), &st) == 0 ? st.st_size : -1;
+#endif
+}
+
+// The new bytes are on disk before the new file takes the old one's place:
+// the sync sees every byte while the old file is still there, and a failed
+// sync keeps the old file.
+TEST_F(FileTest, NewFileIsSyncedBeforeItReplacesTheOldOne) {
+  const auto name = Make("list.txt", "OLD\r\n");
+  int syncs = 0;
+  detail::Write(name, {"NEW", "LIST"}, Encoding::Windows1252, nullptr, [&](std::FILE* file) {
+    ++syncs;
+    EXPECT_EQ(FileBytes(file), 11);
+    EXPECT_EQ(Bytes(name), "OLD\r\n");
+#ifdef __linux__
+    EXPECT_EQ(Names(), std::vector<std::string>{"list.txt"});  // the new file has no name yet
+#endif
+    return true;
+  });
+  EXPECT_EQ(syncs, 1);
+  EXPECT_EQ(Bytes(name), "NEW\r\nLIST\r\n");
+
+  const auto failing = [](std::FILE*) { return false; };
+  EXPECT_EQ(Message([&] { detail::Write(name, {"NEWER"}, Encoding::Windows1252, nullptr, failing); }), "Stream-Write-Fehler ");
+  EXPECT_EQ(Message([&] { detail::Write(At("new.txt"), {"NEWER"}, Encoding::Windows1252, nullptr, failing); }), "Stream-Write-Fehler ");
+  EXPECT_EQ(Bytes(name), "NEW\r\nLIST\r\n");
+  EXPECT_EQ(Names(), std::vector<std::string>{"list.txt"});
+}
+
+#ifndef _WIN32
+// A companion left by a save killed between naming the new file and putting
+// it in place goes with the next save.
+TEST_F(FileTest, NextSaveRemovesALeftCompanion) {
+  const auto name = Make("list.txt", "OLD\r\n");
+  Make(detail::CompanionName(name).filename().string(), "LEFT\r\n");
+  Write(name, {"NEW"});
+  EXPECT_EQ(Bytes(name), "NEW\r\n");
+#ifdef __linux__
+  EXPECT_EQ(Names(), std::vector<std::string>{"list.txt"});
+#endif
+}
+
+// A process saving large lists in turn, killed at 100 seeded random moments:
+// every time the file is the old or the new list byte for byte, and nothing
+// else is left in the folder but, should the kill have come between naming
+// the new file and renaming it, its complete companion.
+TEST_F(FileTest, KilledSavesLeaveOldOrNew) {
+  const auto name = At("list.txt");
+  const std::string a = savetest::SavedBytes(savetest::SaveList('A'));
+  const std::string b = savetest::SavedBytes(savetest::SaveList('B'));
+  Write(name, savetest::SaveList('A'));
+  const std::string companion = detail::CompanionName(name).filename().string();
+
+  std::uint64_t state = 20261216;  // SplitMix64, the same on every platform
+  const auto next = [&] {
+    std::uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+  };
+  for (int kill = 0; kill < 100; ++kill) {
+    char* args[] = {const_cast<char*>(ORVELLA_SAVE_LOOP), const_cast<char*>(name.c_str()), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, args[0], nullptr, nullptr, args, environ), 0);
+    usleep(static_cast<useconds_t>(next() % 80'000));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the save loop ended by itself, kill " << kill;
+
+    const std::string bytes = Bytes(name);
+    ASSERT_TRUE(bytes == a || bytes == b) << "kill " << kill << ": " << bytes.size() << " bytes";
+    for (const auto& other : Names()) {
+      if (other == "list.txt") continue;
+      ASSERT_EQ(other, companion) << "kill " << kill;
+      const std::string left = Bytes(At(other));
+      ASSERT_TRUE(left == a || left == b) << "kill " << kill;
+    }
+  }
+  Write(name, {"LAST"});
   EXPECT_EQ(Names(), std::vector<std::string>{"list.txt"});
 }
 #endif

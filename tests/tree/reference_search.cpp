@@ -1,17 +1,43 @@
 #include "reference_search.h"
 
-#include "tree/fold.h"
-#include "tree/rank.h"
-#include "tree/search.h"
+#include <array>
+#include <utility>
+#include <vector>
 
 namespace orvella::reference {
 
 namespace {
 
+// Folding and ranking are written out here once more, apart from the
+// product's, so that a fault in either shows as a difference.
+
+// Only a-z and A-Z change case.
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 std::string UpperCase(const std::string& word) {
   std::string up = word;
-  for (auto& c : up) c = static_cast<char>(FoldUpper(static_cast<unsigned char>(c)));
+  for (auto& c : up) c = Upper(c);
   return up;
+}
+
+// Counts every byte of the folded words, lists the bytes that occur in
+// ascending order with their counts, then exchange-sorts them by count,
+// descending: the entry at i swaps with a later one at j whenever i's count
+// is smaller.
+std::string RankLetters(const LineList& words) {
+  std::array<unsigned, 256> counter{};
+  for (const auto& w : words)
+    for (char c : UpperCase(w)) ++counter[static_cast<unsigned char>(c)];
+  std::vector<std::pair<unsigned, char>> table;
+  for (int b = 1; b <= 255; ++b)
+    if (counter[b] > 0) table.emplace_back(counter[b], static_cast<char>(b));
+  for (std::size_t i = 0; i < table.size(); ++i)
+    for (std::size_t j = i + 1; j < table.size(); ++j)
+      if (table[i].first < table[j].first) std::swap(table[i], table[j]);
+  std::string ranking;
+  for (const auto& [count, letter] : table) ranking += letter;
+  return ranking;
 }
 
 }  // namespace
@@ -37,9 +63,8 @@ bool BuildTree(const LineList& words, int allowance, const std::string& indent, 
   if (emptyLetter) ranking.push_back('\0');
 
   for (char letter : ranking) {
-    const auto l = static_cast<unsigned char>(letter);
     std::string heading = indent;
-    if (!emptyLetter) heading += static_cast<char>(lowerCase ? FoldLower(l) : FoldUpper(l));
+    if (!emptyLetter) heading += lowerCase ? Lower(letter) : Upper(letter);
 
     LineList yes, no;
     for (const auto& w : words) {
@@ -65,7 +90,7 @@ bool BuildTree(const LineList& words, int allowance, const std::string& indent, 
 LineList BuildResultLines(const LineList& words, Budget* budget) {
   LineList tree;
   if (BuildTree(words, 2, "", false, tree, budget)) return tree;
-  return {std::string(kNoSolution)};
+  return {"No Solution found!"};
 }
 
 }  // namespace orvella::reference

@@ -148,6 +148,10 @@ const SuggestCase kSuggestCases[] = {
     {"HasTree", {"CAT", "COW", "DOG"}, {}, {}},
     {"Anagrams", {"NO", "CAT", "ON"}, {2}, {"NO and ON use the same letters"}},
     {"ThreeAlike", {"NO", "ON", "NNO", "X"}, {1, 2}, {"NO, ON and NNO use the same letters"}},
+    {"FiveSpellingsAllShown",
+     {"ab", "AB", "Ab", "aB", "aab"},
+     {1, 2, 3, 4},
+     {"ab, AB, Ab, aB and aab use the same letters"}},
     {"ManyCaseVariants",
      {"ab", "AB", "Ab", "aB", "aab", "ABB"},
      {1, 2, 3, 4, 5},
@@ -197,6 +201,10 @@ TEST(SummaryTest, OneSentence) {
   EXPECT_EQ(Summary(groups, Suggest(groups)),
             "No tree: AB and BA use the same letters; CD and DC use the same letters; and 3 more; dropping 5 words "
             "gives a tree.");
+  const LineList three{"AB", "BA", "CD", "DC", "EF", "FE"};
+  EXPECT_EQ(Summary(three, Suggest(three)),
+            "No tree: AB and BA use the same letters; CD and DC use the same letters; EF and FE use the same letters; "
+            "dropping 3 words gives a tree.");
   const LineList fine{"CAT", "DOG"};
   EXPECT_EQ(Summary(fine, Suggest(fine)), "");
 }
