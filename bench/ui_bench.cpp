@@ -14,6 +14,7 @@
 #include "ui/application.h"
 #include "ui/filedialog.h"
 #include "ui/listbox.h"
+#include "ui/longwork.h"
 #include "ui/orvb.h"
 
 namespace {
@@ -58,6 +59,8 @@ void BM_Build(benchmark::State& state) {
   orvb->wordList->Assign(RandomWords(state.range(0)));
   for (auto _ : state) {
     orvb->BuildClick();
+    // A Build that takes long ends in the background.
+    while (orvb->Searches->Busy()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     ShowChanges();
   }
   if (orvb->OutList->Count() == 0) state.SkipWithError("no result");

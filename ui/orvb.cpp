@@ -20,6 +20,8 @@
 
 #include <utility>
 
+#include <memory>
+
 #include "listfile/linefile.h"
 #include "tree/search.h"
 #include "tree/suggest.h"
@@ -33,6 +35,7 @@
 #include "ui/form.h"
 #include "ui/listbox.h"
 #include "ui/listedit.h"
+#include "ui/longwork.h"
 #include "ui/readme/readme.h"
 #include "ui/rehearse/rehearse.h"
 #include "ui/suggest/suggest.h"
@@ -142,6 +145,8 @@ Torvb::Torvb() {
   StatusLine->setObjectName(QStringLiteral("StatusLine"));
   StatusLine->setTextFormat(Qt::PlainText);  // words are not markup
   StatusBar1->addWidget(StatusLine, 1);
+  Searches = new LongWork(StatusBar1);
+  connect(Searches, &LongWork::BusyChanged, this, &Torvb::SetBusy);
 
   History = new QUndoStack(this);
   History->setObjectName(QStringLiteral("History"));
@@ -293,7 +298,7 @@ void Torvb::dropEvent(QDropEvent* event) { TakeFile(event); }
 // for the user, and the program the file came from would wait with them.
 bool Torvb::TakeFile(QDropEvent* event) {
   const QString file = DraggedFile(*event);
-  if (file.isEmpty()) return false;
+  if (file.isEmpty() || Searches->Busy()) return false;
   event->acceptProposedAction();
   if (event->type() == QEvent::Drop) {
     QTimer::singleShot(0, this, [this, file] {
@@ -398,20 +403,43 @@ bool Torvb::SaveList() {
   return true;
 }
 
+// The search runs on the words and settings as they are now; the commands
+// that would change them wait until it ends (SetBusy).
 void Torvb::BuildClick() {
-  const WaitCursor wait;
-  OutList->Clear();  // stays empty when the search fails with an error
+  OutList->Clear();  // stays empty when the search fails with an error or is cancelled
   ShowStatus({});
-  const BuiltTree built = CurrentTree();
-  const auto& tree = built.solution.tree;
-  std::string status;
-  if (!tree)
-    status = Summary(built.words, Suggest(built.words, built.options.misses));
-  else if (!tree->Empty())
-    status = StatsLine(StatsOf(*tree), built.solution.optimal);
-  OutList->Assign(ResultLines(built.words, built.solution));
-  ShowStatus(FromCodePage(status));
-  emit Built(built);
+  auto built = std::make_shared<BuiltTree>(BuiltTree{wordList->Lines(), Settings(), {}});
+  auto status = std::make_shared<std::string>();
+  Searches->Run(
+      QStringLiteral("Building…"),
+      [built, status](const std::atomic<bool>& stop) {
+        SolveOptions options = built->options;
+        options.stop = &stop;
+        built->solution = Solve(built->words, options);
+        const auto& tree = built->solution.tree;
+        if (!tree)
+          *status = Summary(built->words, Suggest(built->words, options.misses, kSuggestWork, &stop));
+        else if (!tree->Empty())
+          *status = StatsLine(StatsOf(*tree), built->solution.optimal);
+      },
+      [this, built, status] {
+        OutList->Assign(ResultLines(built->words, built->solution));
+        ShowStatus(FromCodePage(*status));
+        emit Built(*built);
+      },
+      [this] { ShowStatus(QStringLiteral("Build cancelled.")); });
+}
+
+// While a search runs in the background, the word list, the settings and the
+// result stay as they are.
+void Torvb::SetBusy(bool busy) {
+  for (QWidget* w : std::initializer_list<QWidget*>{Add, Button1, Delete, Load, Build, SaveResult, Button3})
+    w->setEnabled(!busy);
+  for (QAction* a : {Open1, Add1, Delete1, Save2, Suggest1, Misses1->menuAction(), Goal1->menuAction()})
+    a->setEnabled(!busy);
+  // The history cannot change meanwhile: what it allowed before, it allows after.
+  Undo1->setEnabled(!busy && History->canUndo());
+  Redo1->setEnabled(!busy && History->canRedo());
 }
 
 SolveOptions Torvb::Settings() const {
@@ -436,11 +464,21 @@ void Torvb::SettingChosen() {
 }
 
 void Torvb::Suggest1Click() {
-  const LineList words = wordList->Lines();
-  const Suggestion suggestion = [&] {
-    const WaitCursor wait;
-    return Suggest(words, Settings().misses);
-  }();
+  auto words = std::make_shared<const LineList>(wordList->Lines());
+  auto suggestion = std::make_shared<Suggestion>();
+  const int misses = Settings().misses;
+  Searches->Run(
+      QStringLiteral("Suggesting…"),
+      [words, suggestion, misses](const std::atomic<bool>& stop) {
+        *suggestion = Suggest(*words, misses, kSuggestWork, &stop);
+      },
+      [this, words, suggestion] { Offer(*words, *suggestion); },
+      [this] { ShowStatus(QStringLiteral("Suggestion cancelled.")); });
+}
+
+// The suggestion's dialog; the words the user removes there leave the list,
+// which is built again.
+void Torvb::Offer(const LineList& words, const Suggestion& suggestion) {
   TfrmSuggest dialog(words, suggestion, this);
   if (!dialog.Execute()) return;
   // By index, since repeated words share a text; from the last, so the

@@ -22,6 +22,8 @@ namespace orvella {
 class Application;
 class FileDialog;
 class ListBox;
+class LongWork;
+struct Suggestion;
 class TfrmChart;
 class TfrmRehearse;
 
@@ -92,6 +94,8 @@ class Torvb : public QMainWindow {
   // many words the suggestion drops.
   QStatusBar* StatusBar1;
   QLabel* StatusLine;
+  // Runs Build and Suggest, and shows them at work when they take long.
+  LongWork* Searches;
 
   // Walk, quiz and perform on the current tree; made when first opened.
   TfrmRehearse* frmRehearse = nullptr;
@@ -157,6 +161,8 @@ class Torvb : public QMainWindow {
   void ShowStatus(const QString& text);
   QActionGroup* MakeChoices(QMenu* menu, const QStringList& captions, const QString& key, int initial);
   void SettingChosen();
+  void SetBusy(bool busy);
+  void Offer(const LineList& words, const Suggestion& suggestion);
   bool SaveList();
   bool MayDropChanges();
   bool TakeFile(QDropEvent* event);

@@ -9,17 +9,22 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <deque>
 #include <optional>
 #include <vector>
 
 #include "ui/application.h"
 #include "ui/filedialog.h"
+#include "ui/longwork.h"
 
 // Each test program keeps its settings and data in a folder of its own, so
-// that tests running side by side never see each other's choices.
+// that tests running side by side never see each other's choices. Searches
+// end before the command that starts them returns, however loaded the
+// machine (longwork_test tries the background).
 #define ORVELLA_TEST_MAIN(TestClass)                                                 \
   int main(int argc, char** argv) {                                                  \
+    orvella::LongWork::patience = std::chrono::hours(24);                            \
     QTemporaryDir home;                                                              \
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());    \
     qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());        \

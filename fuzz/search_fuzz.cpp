@@ -1,0 +1,160 @@
+// The search on small lists: the same lines as the literal search, and for
+// every goal a true tree of the words, never worse than the First tree, and
+// the best there is whenever it says so. Long lists of short words, past the
+// 64 words of one block of a word set, get the same checks where the literal
+// search ends within a second, and no exhaustive one.
+#include <bit>
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "fuzz/fuzz.h"
+#include "tests/tree/reference_search.h"
+#include "tree/search.h"
+#include "tree/tree.h"
+
+namespace {
+
+using namespace orvella;
+
+constexpr std::size_t kFewWords = 8;
+constexpr std::size_t kManyWords = 150;
+
+// Only a-z fold, written out here so that a fault in the search's own
+// folding shows.
+unsigned char Upper(unsigned char c) { return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c; }
+
+bool Holds(const std::string& word, unsigned char letter) {
+  for (const char c : word)
+    if (Upper(static_cast<unsigned char>(c)) == letter) return true;
+  return false;
+}
+
+// Every word on exactly one leaf, each below questions its word answers as the
+// branch says, with at most `misses` no answers on the way.
+void CheckTree(const LineList& words, const LetterTree& tree, int misses) {
+  FUZZ_CHECK(tree.Empty() == words.empty());
+  FUZZ_CHECK(tree.nodes.size() == (words.empty() ? 0 : 2 * words.size() - 1));
+  std::vector<int> leaves(words.size());
+  std::vector<std::pair<unsigned char, bool>> path;  // letter, answer
+  const auto walk = [&](const auto& self, std::int32_t at) -> void {
+    FUZZ_CHECK(at >= 0 && static_cast<std::size_t>(at) < tree.nodes.size());
+    const auto& node = tree[at];
+    if (!node.IsLeaf()) {
+      FUZZ_CHECK(node.letter == Upper(node.letter));
+      path.emplace_back(node.letter, false);
+      self(self, node.no);
+      path.back().second = true;
+      self(self, node.yes);
+      path.pop_back();
+      return;
+    }
+    FUZZ_CHECK(node.word < words.size());
+    ++leaves[node.word];
+    int no = 0;
+    for (const auto& [letter, yes] : path) {
+      FUZZ_CHECK(Holds(words[node.word], letter) == yes);
+      no += !yes;
+    }
+    FUZZ_CHECK(no <= misses);
+  };
+  if (!tree.Empty()) walk(walk, tree.root);
+  for (const int n : leaves) FUZZ_CHECK(n == 1);
+}
+
+// The goal's two totals, the one it minimizes first.
+using Totals = std::pair<std::uint64_t, std::uint64_t>;
+
+Totals TotalsOf(const LetterTree& tree, Goal goal) {
+  const TreeStats s = StatsOf(tree);
+  return goal == Goal::FewestMisses ? Totals{s.totalMisses, s.totalQuestions} : Totals{s.totalQuestions, s.totalMisses};
+}
+
+// The best totals over every tree of the words in `set`, tried exhaustively;
+// none when there is no tree.
+class Exhaustive {
+ public:
+  Exhaustive(const LineList& words, Goal goal) : words_(words), goal_(goal) {}
+
+  std::optional<Totals> Best(unsigned set, int misses) {
+    if (std::popcount(set) <= 1) return Totals{};
+    if (misses == 0) return std::nullopt;
+    const auto key = std::make_pair(set, misses);
+    if (const auto known = memo_.find(key); known != memo_.end()) return known->second;
+    std::optional<Totals> best;
+    for (int letter = 1; letter < 256; ++letter) {
+      if (Upper(static_cast<unsigned char>(letter)) != letter) continue;
+      unsigned yes = 0;
+      for (std::size_t i = 0; i < words_.size(); ++i)
+        if ((set >> i & 1U) && Holds(words_[i], static_cast<unsigned char>(letter))) yes |= 1U << i;
+      const unsigned no = set & ~yes;
+      if (yes == 0 || no == 0) continue;
+      const auto y = Best(yes, misses), n = Best(no, misses - 1);
+      if (!y || !n) continue;
+      const std::uint64_t questions = static_cast<std::uint64_t>(std::popcount(set));
+      const std::uint64_t missed = static_cast<std::uint64_t>(std::popcount(no));
+      Totals t{y->first + n->first, y->second + n->second};
+      t.first += goal_ == Goal::FewestMisses ? missed : questions;
+      t.second += goal_ == Goal::FewestMisses ? questions : missed;
+      if (!best || t < *best) best = t;
+    }
+    return memo_[key] = best;
+  }
+
+ private:
+  const LineList& words_;
+  Goal goal_;
+  std::map<std::pair<unsigned, int>, std::optional<Totals>> memo_;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  // The first byte chooses the allowance, the indent, the case and a long
+  // list; the rest are the words.
+  const int misses = data[0] % 4;
+  const std::string indent(3 * (data[0] / 4 % 3), ' ');
+  const bool lowerCase = data[0] & 0x20;
+  const bool many = data[0] & 0x40;
+  const LineList words = many ? fuzz::Words(fuzz::Text(data + 1, size - 1), kManyWords, 12)
+                              : fuzz::Words(fuzz::Text(data + 1, size - 1), kFewWords, 8);
+
+  LineList literal;
+  bool found = false;
+  try {
+    reference::Budget budget;
+    if (many) budget.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    found = reference::BuildTree(words, misses, indent, lowerCase, literal, &budget);
+  } catch (const reference::OverBudget&) {
+    return 0;
+  }
+  const auto lines = BuildTree(words, misses, indent, lowerCase);
+  FUZZ_CHECK(lines.has_value() == found);
+  if (found) FUZZ_CHECK(*lines == literal);
+  FUZZ_CHECK(HasTree(words, misses) == found);
+  if (!many) FUZZ_CHECK(BuildResultLines(words) == reference::BuildResultLines(words));
+
+  const Solution first = Solve(words, {misses, Goal::First});
+  FUZZ_CHECK(first.tree.has_value() == found && first.optimal);
+  if (!found) return 0;
+  CheckTree(words, *first.tree, misses);
+  FUZZ_CHECK(TreeLines(words, *first.tree, indent, lowerCase) == literal);
+  FUZZ_CHECK(ResultLines(words, first) == TreeLines(words, *first.tree));
+
+  for (const Goal goal : {Goal::FewestMisses, Goal::FewestQuestions}) {
+    // A long list gets little work: what counts is a true tree, not the best.
+    const Solution best = Solve(words, {misses, goal, many ? 100'000 : kGoalWork});
+    FUZZ_CHECK(best.tree.has_value());
+    CheckTree(words, *best.tree, misses);
+    const Totals totals = TotalsOf(*best.tree, goal);
+    FUZZ_CHECK(totals <= TotalsOf(*first.tree, goal));
+    if (best.optimal && !many) {
+      const auto optimum = Exhaustive(words, goal).Best((1U << words.size()) - 1, misses);
+      FUZZ_CHECK(optimum && totals == *optimum);
+    }
+  }
+  return 0;
+}

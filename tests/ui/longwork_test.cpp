@@ -1,0 +1,291 @@
+// Build and Words, Suggest… when the search takes long: it goes on in the
+// background behind a busy bar and Cancel, the window stays responsive, and
+// the list cannot change under it. Every search goes to the background at
+// once, and a gate holds it at its start for as long as a test needs, so no
+// test depends on the machine's speed.
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "tree/search.h"
+#include "ui/longwork.h"
+#include "ui/readme/readme.h"
+#include "ui/settings.h"
+#include "ui/suggest/suggest.h"
+#include "uitest.h"
+#include "windowtest.h"
+
+using orvella::Application;
+using orvella::LineList;
+using orvella::LongWork;
+using orvella::orvb;
+using orvella::TfrmSuggest;
+using orvella::test::Choose;
+using orvella::test::ChooseIn;
+using orvella::test::Edit;
+using orvella::test::ErrorBoxes;
+using orvella::test::Item;
+using orvella::test::Items;
+using orvella::test::Select;
+using orvella::test::Type;
+
+namespace {
+
+// Holds every search at its start until it is opened or the search is
+// cancelled; then the search goes on, or fails with `error` when set.
+class Gate {
+ public:
+  Gate() {
+    LongWork::testHook = [this](const std::atomic<bool>& stop) {
+      std::unique_lock lock(mutex_);
+      ++entered_;
+      while (!open_ && !stop) changed_.wait_for(lock, std::chrono::milliseconds(1));
+      if (error_) throw std::runtime_error(*error_);
+    };
+  }
+  ~Gate() { LongWork::testHook = nullptr; }
+  Gate(const Gate&) = delete;
+  Gate& operator=(const Gate&) = delete;
+
+  void Open(std::optional<std::string> error = {}) {
+    const std::lock_guard lock(mutex_);
+    error_ = std::move(error);
+    open_ = true;
+    changed_.notify_all();
+  }
+  int Entered() {
+    const std::lock_guard lock(mutex_);
+    return entered_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool open_ = false;
+  int entered_ = 0;
+  std::optional<std::string> error_;
+};
+
+QStringList Lines(const LineList& lines) {
+  QStringList texts;
+  for (const auto& l : lines) texts << QString::fromLatin1(l);
+  return texts;
+}
+
+void PressEscape() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }
+
+const QStringList kCatCowDog = {"CAT", "COW", "DOG"};
+
+}  // namespace
+
+class LongWorkTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    orvella::StoredSettings().clear();
+    orvella::CreateWindows(Application::Instance());
+    orvb->show();
+    QVERIFY(QTest::qWaitForWindowActive(orvb));
+    boxes = std::make_unique<ErrorBoxes>();
+    gate = std::make_unique<Gate>();
+    LongWork::patience = std::chrono::milliseconds(0);
+  }
+  void cleanup() {
+    gate->Open();
+    Application::Instance().DestroyForms();  // waits for a search still running
+    gate.reset();
+    boxes.reset();
+    TfrmSuggest::testHook = nullptr;
+  }
+
+  void quickBuildEndsBeforeTheClickReturns() {
+    LongWork::patience = std::chrono::hours(24);
+    gate->Open();
+    for (const auto& w : kCatCowDog) Type(w);
+    QTest::mouseClick(orvb->Build, Qt::LeftButton);
+    QCOMPARE(Items(*orvb->OutList), Lines(orvella::BuildResultLines({"CAT", "COW", "DOG"})));
+    QVERIFY(!orvb->Searches->Busy());
+    QVERIFY(!orvb->Searches->Progress->isVisible());
+  }
+
+  void longBuildShowsProgressAndKeepsTheListAsItWas() {
+    for (const auto& w : kCatCowDog) Type(w);
+    QTest::mouseClick(orvb->Build, Qt::LeftButton);
+    QCOMPARE(gate->Entered(), 1);
+    QVERIFY(orvb->Searches->Busy());
+    QVERIFY(orvb->Searches->Progress->isVisible());
+    QVERIFY(orvb->Searches->CancelButton->isVisible());
+    QCOMPARE(orvb->Searches->Doing->text(), QStringLiteral("Building…"));
+    QVERIFY(orvb->OutList->Count() == 0);
+
+    // Nothing that changes the list, the settings or the result, and no
+    // second Build.
+    for (QWidget* w : std::initializer_list<QWidget*>{orvb->Add, orvb->Button1, orvb->Delete, orvb->Load, orvb->Build,
+                                                      orvb->SaveResult, orvb->Button3})
+      QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+    for (QAction* a : {orvb->Open1, orvb->Add1, orvb->Delete1, orvb->Save2, orvb->Suggest1, orvb->Misses1->menuAction(),
+                       orvb->Goal1->menuAction(), orvb->Undo1})
+      QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
+    QTest::keyClick(orvb->wordList, Qt::Key_Z, Qt::ControlModifier);
+    Type(QStringLiteral("EMU"));
+    QCOMPARE(Items(*orvb->wordList), kCatCowDog);
+
+    gate->Open();
+    QTRY_VERIFY(!orvb->Searches->Busy());
+    QCOMPARE(Items(*orvb->OutList), Lines(orvella::BuildResultLines({"CAT", "COW", "DOG"})));
+    QVERIFY(!orvb->Searches->Progress->isVisible());
+    QVERIFY(orvb->Build->isEnabled() && orvb->Add->isEnabled() && orvb->Misses1->menuAction()->isEnabled());
+    QVERIFY(orvb->Undo1->isEnabled() && !orvb->Redo1->isEnabled());
+    QVERIFY(boxes->shown.empty());
+  }
+
+  void windowStaysResponsiveWhileTheSearchRuns() {
+    for (const auto& w : kCatCowDog) Type(w);
+    QTest::mouseClick(orvb->Build, Qt::LeftButton);
+    QVERIFY(orvb->Searches->Busy());
+
+    bool timerFired = false;
+    QTimer::singleShot(0, orvb, [&] { timerFired = true; });
+    QTRY_VERIFY(timerFired);
+    Edit(QStringLiteral("typed"));
+    QCOMPARE(orvb->edWord->text(), QStringLiteral("typed"));
+    Select(1);
+    QCOMPARE(orvb->edWord->text(), QStringLiteral("COW"));
+    Choose(orvb->Help1, orvb->About1);
+    QTRY_VERIFY(orvella::frmReadme->isVisible());
+    QVERIFY(orvb->Searches->Busy());
+  }
+
+  // The result of a search that ended in the background is the one the
+  // search gives in place, for the settings chosen when Build started.
+  void backgroundResultEqualsTheSearchInPlace_data() {
+    QTest::addColumn<int>("goal");
+    QTest::addColumn<int>("misses");
+    QTest::newRow("first, 2 misses") << 0 << 2;
+    QTest::newRow("fewest misses, 3") << 1 << 3;
+    QTest::newRow("fewest questions, 1") << 2 << 1;
+  }
+  void backgroundResultEqualsTheSearchInPlace() {
+    QFETCH(int, goal);
+    QFETCH(int, misses);
+    ChooseIn(orvb->Data1, orvb->Misses1, Item(orvb->Misses1, QString::number(misses)));
+    ChooseIn(orvb->Data1, orvb->Goal1, orvb->GoalGroup->actions().at(goal));
+    const LineList words = {"ARC", "BEAD", "CHIDE", "DOG", "EMU", "FIG", "GNU", "HEX", "IBIS", "JAM", "KIWI"};
+    for (const auto& w : words) Type(QString::fromLatin1(w));
+    QTest::mouseClick(orvb->Build, Qt::LeftButton);
+    QVERIFY(orvb->Searches->Busy());
+    const orvella::SolveOptions options = orvb->Settings();
+    QCOMPARE(options.misses, misses);
+    QCOMPARE(static_cast<int>(options.goal), goal);
+    gate->Open();
+    QTRY_VERIFY(!orvb->Searches->Busy());
+    QCOMPARE(Items(*orvb->OutList), Lines(orvella::ResultLines(orvb->wordList->Lines(),
+                                                               orvella::Solve(orvb->wordList->Lines(), options))));
+    QVERIFY(!orvb->StatusLine->text().isEmpty());
+  }
+
+  void escapeCancelsTheSearch_data() {
+    QTest::addColumn<bool>("suggest");
+    QTest::addColumn<QString>("doing");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("Build") << false << QStringLiteral("Building…") << QStringLiteral("Build cancelled.");
+    QTest::newRow("Suggest") << true << QStringLiteral("Suggesting…") << QStringLiteral("Suggestion cancelled.");
+  }
+  void escapeCancelsTheSearch() {
+    QFETCH(bool, suggest);
+    QFETCH(QString, doing);
+    QFETCH(QString, said);
+    bool dialogShown = false;
+    TfrmSuggest::testHook = [&](TfrmSuggest&) { dialogShown = true; };
+    for (const auto& w : {"NO", "ON", "CAT"}) Type(QString::fromLatin1(w));
+    if (suggest)
+      Choose(orvb->Data1, orvb->Suggest1);
+    else
+      QTest::mouseClick(orvb->Build, Qt::LeftButton);
+    QVERIFY(orvb->Searches->Busy());
+    QCOMPARE(orvb->Searches->Doing->text(), doing);
+
+    PressEscape();
+    QTRY_VERIFY(!orvb->Searches->Busy());
+    QCOMPARE(orvb->StatusLine->text(), said);
+    QCOMPARE(orvb->OutList->Count(), 0);
+    QVERIFY(!dialogShown);
+    QVERIFY(boxes->shown.empty());
+    QVERIFY(!orvb->Searches->Progress->isVisible());
+    QVERIFY(orvb->Build->isEnabled());
+    QCOMPARE(Items(*orvb->wordList), (QStringList{"CAT", "NO", "ON"}));
+  }
+
+  void cancelButtonCancelsToo() {
+    for (const auto& w : kCatCowDog) Type(w);
+    QTest::mouseClick(orvb->Build, Qt::LeftButton);
+    QVERIFY(orvb->Searches->Busy());
+    QTest::mouseClick(orvb->Searches->CancelButton, Qt::LeftButton);
+    QTRY_VERIFY(!orvb->Searches->Busy());
+    QCOMPARE(orvb->StatusLine->text(), QStringLiteral("Build cancelled."));
+    QCOMPARE(orvb->OutList->Count(), 0);
+  }
+
+  void suggestionFromTheBackgroundReachesItsDialog() {
+    QStringList offered;
+    TfrmSuggest::testHook = [&](TfrmSuggest& dialog) {
+      for (int i = 0; i < dialog.DropList->count(); ++i) offered << dialog.DropList->item(i)->text();
+      QTest::mouseClick(dialog.RemoveChecked, Qt::LeftButton);
+    };
+    for (const auto& w : {"NO", "ON", "CAT"}) Type(QString::fromLatin1(w));
+    Choose(orvb->Data1, orvb->Suggest1);
+    QVERIFY(orvb->Searches->Busy());
+    gate->Open();
+    QTRY_VERIFY(!offered.isEmpty());
+    QCOMPARE(offered, QStringList{"ON"});
+    QTRY_VERIFY(!orvb->Searches->Busy());
+    QCOMPARE(Items(*orvb->wordList), (QStringList{"CAT", "NO"}));
+    QCOMPARE(Items(*orvb->OutList), Lines(orvella::BuildResultLines({"CAT", "NO"})));
+  }
+
+  void errorOfTheSearchShowsTheErrorBox() {
+    for (const auto& w : kCatCowDog) Type(w);
+    QTest::mouseClick(orvb->Build, Qt::LeftButton);
+    QVERIFY(orvb->Searches->Busy());
+    gate->Open("the search failed");
+    QTRY_COMPARE(boxes->shown.size(), std::size_t{1});
+    QCOMPARE(boxes->shown.front().text, QStringLiteral("the search failed."));
+    QCOMPARE(boxes->shown.front().owner.data(), static_cast<QWidget*>(orvb));
+    QVERIFY(!orvb->Searches->Busy());
+    QCOMPARE(orvb->OutList->Count(), 0);
+    QVERIFY(orvb->Build->isEnabled());
+  }
+
+  void closingTheWindowStopsTheSearch() {
+    for (const auto& w : kCatCowDog) Type(w);
+    QTest::mouseClick(orvb->Build, Qt::LeftButton);
+    QVERIFY(orvb->Searches->Busy());
+    Application::Instance().DestroyForms();  // ends only once the search has stopped
+    QVERIFY(!orvb);
+    QVERIFY(boxes->shown.empty());
+  }
+
+ private:
+  std::unique_ptr<ErrorBoxes> boxes;
+  std::unique_ptr<Gate> gate;
+};
+
+ORVELLA_TEST_MAIN(LongWorkTest)
+#include "longwork_test.moc"
