@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QWidget>
 
@@ -85,6 +86,11 @@ class ApplicationTest : public QObject {
     second->show();
     bool checked = false;
     QTimer::singleShot(0, [&] {
+      // Whatever the checks find, the box closes: a failure ends the test at
+      // once instead of leaving it to wait for OK.
+      const auto closeBox = qScopeGuard([] {
+        if (QWidget* open = QApplication::activeModalWidget()) open->close();
+      });
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       QVERIFY(box);
       QVERIFY(box->isVisible());

@@ -117,6 +117,12 @@ class OrvbTest : public QObject {
     QCOMPARE(orvb->font().pointSize(), 8);
   }
 
+  // Add is drawn as the default button, and no other is.
+  void addIsShownAsTheDefaultButton() {
+    for (auto* button : orvb->scroller->widget()->findChildren<QPushButton*>())
+      QCOMPARE(button->isDefault(), button == orvb->Add);
+  }
+
   void clientAreaScrollsOverAFixedRange() {
     QCOMPARE(orvb->scroller->widget()->size(), QSize(1200, 2000));
     QVERIFY(orvb->scroller->horizontalScrollBar()->isVisible());
