@@ -128,7 +128,7 @@ class LongWorkTest : public QObject {
   void longBuildShowsProgressAndKeepsTheListAsItWas() {
     for (const auto& w : kCatCowDog) Type(w);
     QTest::mouseClick(orvb->Build, Qt::LeftButton);
-    QCOMPARE(gate->Entered(), 1);
+    QTRY_COMPARE(gate->Entered(), 1);  // the worker starts on its own thread
     QVERIFY(orvb->Searches->Busy());
     QVERIFY(orvb->Searches->Progress->isVisible());
     QVERIFY(orvb->Searches->CancelButton->isVisible());
