@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/filename.h"
+
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -65,7 +67,7 @@ void AddChartOptions(CLI::App& app, ChartRequest& request) {
   auto* chart = app.add_option("--chart", request.file,
                                "Instead of printing the tree, write it as a flowchart: a PDF in pages, or one\n"
                                "SVG or PNG picture, by FILE's extension");
-  chart->type_name("FILE");
+  chart->type_name("FILE")->check(FileName());
   app.add_option("--page", request.page, "The PDF's page size: A4 (default), Letter, A5 or A6")
       ->check(CLI::IsMember(std::vector<std::string>(kPages.begin(), kPages.end()), CLI::ignore_case))
       ->needs(chart);

@@ -8,6 +8,7 @@
 #include <vector>
 #include <utility>
 
+#include "cli/filename.h"
 #include "version.h"
 
 namespace orvella::cli {
@@ -37,7 +38,8 @@ std::optional<int> Parse(int argc, const char* const* argv, Options& options) {
   app.set_version_flag("--version", "orvella-tree " ORVELLA_VERSION);
   app.add_option("WORDFILE", options.wordFile, "Word list, one word per line (default: standard input)");
   auto* output =
-      app.add_option("-o,--output", options.resultFile, "Also write the result file (lines ended by CR LF)");
+      app.add_option("-o,--output", options.resultFile, "Also write the result file (lines ended by CR LF)")
+          ->check(FileName());
   app.add_option("--misses", options.solve.misses, "The most no answers on any path, 0 to 5 (default: 2)")
       ->check(CLI::Range(0, 5));
   std::vector<std::string> goalNames;

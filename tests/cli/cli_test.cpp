@@ -190,6 +190,11 @@ const CliCase kCases[] = {
      "orvella-tree: --json excludes --walk (see orvella-tree --help)\n"},
     // ASCII has no ö: it goes out as UTF-8 rather than as a question mark.
     {"AsciiLocale", {"missing.txt"}, "", "LC_ALL=C", 1, "", "orvella-tree: Kann Datei missing.txt nicht öffnen\n"},
+    // An empty name is not taken for "no file".
+    {"EmptyChartName", {"--chart", "", "--landscape"}, "CAT\n", kUtf8, 2, "",
+     "orvella-tree: --chart: needs a file name (see orvella-tree --help)\n"},
+    {"EmptyResultName", {"-o", ""}, "CAT\n", kUtf8, 2, "",
+     "orvella-tree: --output: needs a file name (see orvella-tree --help)\n"},
     {"UnknownEncoding", {"--encoding", "latin1"}, "CAT\n", kUtf8, 2, "",
      "orvella-tree: --encoding: latin1 not in {auto,utf-8,windows-1252} (see orvella-tree --help)\n"},
 };
