@@ -77,13 +77,17 @@ class Universe {
     // need more than n - 1 of them.
     if (static_cast<std::uint64_t>(allowance) + 1 >= m) return true;
 
-    const int splitting = Splitting(aliveSet, m);
-    if (m > Capacity(splitting, allowance)) return false;
+    std::vector<std::size_t> holding;
+    const int splitting = Splitting(aliveSet, m, holding);
+    if (m > Capacity(splitting, allowance) || !Covered(holding, m, allowance)) return false;
 
     const std::uint64_t noCapacity = Capacity(splitting, allowance - 1);
     std::uint64_t* alive = aliveSet.Data();
     WordSet noSet(sigs_.size());
     std::uint64_t* no = noSet.Data();
+    // The words of each letter's no-set when it last had no tree: the no-set
+    // only shrinks, so while its count stays the same it is the same set.
+    std::vector<std::size_t> failed(letters_.size(), 0);
     for (bool progress = true; progress;) {
       progress = false;
       if (!Spend(letters_.size() * blocks_)) return false;
@@ -93,9 +97,11 @@ class Universe {
           no[b] = alive[b] & ~Holders(l)[b];
           lacking += static_cast<std::size_t>(std::popcount(no[b]));
         }
-        if (lacking == 0 || lacking == m || lacking > noCapacity) continue;
+        holding[l] = lacking > 0 ? m - lacking : 0;
+        if (lacking == 0 || lacking == m || lacking > noCapacity || lacking == failed[l]) continue;
         if (allowance > 1 && !SolvableNoSet(noSet, lacking, allowance - 1)) {
           if (work_ && work_->Exhausted()) return false;
+          failed[l] = lacking;
           continue;
         }
         for (std::size_t b = 0; b < blocks_; ++b) alive[b] &= ~no[b];
@@ -103,18 +109,35 @@ class Universe {
         if (m <= 1) return true;
         progress = true;
       }
+      // Answering no to every question on a path leaves at most one word, so
+      // `allowance` letters must between them be held by all but one of the
+      // words. Counts taken before a removal in this round are only larger.
+      if (progress && !Covered(holding, m, allowance)) return false;
     }
     return false;
   }
 
-  // How many letters some but not all of the m words of `alive` hold.
-  ORVELLA_HOT int Splitting(const WordSet& aliveSet, std::size_t m) const {
+  // Whether some `allowance` letters, held by the words as `holding` says
+  // (each count no less than the truth), may be held by all but one of m words.
+  static bool Covered(std::vector<std::size_t> holding, std::size_t m, int allowance) {
+    const auto top = holding.begin() + std::min<std::ptrdiff_t>(allowance, std::ssize(holding));
+    std::partial_sort(holding.begin(), top, holding.end(), std::greater<>());
+    std::size_t held = 0;
+    for (auto h = holding.begin(); h != top; ++h) held += std::min(*h, m);
+    return held + 1 >= m;
+  }
+
+  // How many letters some but not all of the m words of `alive` hold; and
+  // how many of them hold each letter, a letter held by all counting as none.
+  ORVELLA_HOT int Splitting(const WordSet& aliveSet, std::size_t m, std::vector<std::size_t>& holding) const {
     const std::uint64_t* alive = aliveSet.Data();
+    holding.resize(letters_.size());
     int splitting = 0;
     for (std::size_t l = 0; l < letters_.size(); ++l) {
-      std::size_t holding = 0;
-      for (std::size_t b = 0; b < blocks_; ++b) holding += std::popcount(alive[b] & Holders(l)[b]);
-      splitting += (holding > 0 && holding < m);
+      std::size_t held = 0;
+      for (std::size_t b = 0; b < blocks_; ++b) held += std::popcount(alive[b] & Holders(l)[b]);
+      holding[l] = held < m ? held : 0;
+      splitting += (held > 0 && held < m);
     }
     return splitting;
   }
@@ -157,7 +180,8 @@ bool Solvable(std::span<const Signature> set, int allowance, Work* work) {
   const Universe universe(set, work);
   const WordSet all = universe.All();
   // Long lists mostly fail on the capacity alone: check it before sorting.
-  if (set.size() > Capacity(universe.Splitting(all, set.size()), allowance)) return false;
+  std::vector<std::size_t> holding;
+  if (set.size() > Capacity(universe.Splitting(all, set.size(), holding), allowance)) return false;
 
   if (!universe.Spend(set.size())) return false;
   std::vector<Signature> sorted(set.begin(), set.end());

@@ -334,7 +334,7 @@ LineList Phrases(std::size_t n, std::uint64_t seed) {
 }
 
 TEST(SuggestTest, DefaultWorkRunsOutOnAHardList) {
-  const LineList words = Phrases(60, 2);
+  const LineList words = Phrases(60, 1);
   const Suggestion bounded = Suggest(words);
   EXPECT_FALSE(bounded.fewest);
   EXPECT_TRUE(HasTree(Without(words, bounded.drop)));
