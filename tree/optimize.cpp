@@ -130,15 +130,19 @@ class Shares {
   void Share(std::uint64_t share) { share_ = std::min(share, left_); }
   void Spend(std::uint64_t work) {
     if (stop_ && stop_->load(std::memory_order_relaxed)) throw Cancelled();
-    if (work > share_) {
-      left_ -= share_;
-      share_ = 0;
-      throw OutOfWork{};
-    }
+    if (work > share_) Exhaust();
     left_ -= work;
     share_ -= work;
   }
   std::uint64_t Left() const { return left_; }
+  // The steps of the share left, for a check that counts its own.
+  Work Checking() const { return Work(share_, stop_); }
+  // Ends the share, as a check that ran out of it does.
+  [[noreturn]] void Exhaust() {
+    left_ -= share_;
+    share_ = 0;
+    throw OutOfWork{};
+  }
 
  private:
   std::uint64_t left_, share_;
@@ -421,7 +425,9 @@ class Search {
     scratch_.clear();
     set.ForEach([&](std::size_t i) { scratch_.push_back(sigs_[i]); });
     work_.Spend((n * letters_.size()) << std::min(allowance, 16));
-    const bool has = SolvableDistinct(scratch_, allowance);
+    Work check = work_.Checking();
+    const bool has = SolvableDistinct(scratch_, allowance, &check);
+    if (check.Exhausted()) work_.Exhaust();
     memo_.Put(whole, allowance, has ? bound : kNever, !has);
     return has;
   }

@@ -1,12 +1,11 @@
 #include "search.h"
 
-#include <array>
 #include <cstdint>
-#include <stdexcept>
+#include <optional>
 #include <vector>
 
-#include "rank.h"
 #include "signature.h"
+#include "tree/first.h"
 #include "tree/optimize.h"
 #include "tree/work.h"
 
@@ -19,84 +18,6 @@ std::vector<Signature> SignaturesOf(const LineList& words) {
   for (const auto& w : words) sigs.emplace_back(w);
   return sigs;
 }
-
-// Builds the First tree of a set already known to have one. At every
-// question it asks the first letter of the set's ranking whose no-set has a
-// tree with one no fewer; the yes-set is a subset of a set with a tree, so it
-// has one as well. Yes-branches are followed in a loop, so the recursion is
-// only as deep as the allowance.
-class Writer {
- public:
-  Writer(const LineList& words, const std::vector<Signature>& sigs, LetterTree& tree, Work& work)
-      : words_(words), sigs_(sigs), tree_(tree), work_(work) {}
-
-  std::int32_t Write(std::vector<std::uint32_t> set, int allowance) {
-    LetterCounts counts{};
-    std::array<std::uint32_t, 256> holders{};
-    for (auto i : set) {
-      CountLetters(words_[i], counts);
-      sigs_[i].ForEach([&](unsigned char l) { ++holders[l]; });
-    }
-
-    std::int32_t top = -1;
-    std::int32_t last = -1;  // the question whose yes-branch is still open
-    const auto attach = [&](std::int32_t node) {
-      if (last < 0)
-        top = node;
-      else
-        tree_.nodes[static_cast<std::size_t>(last)].yes = node;
-    };
-    std::vector<Signature> noSigs;
-    while (set.size() > 1) {
-      unsigned char letter = 0;
-      for (char c : RankCounts(counts)) {
-        const auto l = static_cast<unsigned char>(c);
-        if (holders[l] == set.size()) continue;  // everyone says yes: no split
-        noSigs.clear();
-        for (auto i : set)
-          if (!sigs_[i].Has(l)) noSigs.push_back(sigs_[i]);
-        work_.Spend(set.size());
-        if (SolvableDistinct(noSigs, allowance - 1, &work_)) {
-          letter = l;
-          break;
-        }
-      }
-      // The check said the set has a tree, so some letter must qualify.
-      if (letter == 0) throw std::logic_error("the letter tree search found no letter for a set that has a tree");
-
-      std::vector<std::uint32_t> no, yes;
-      for (auto i : set) (sigs_[i].Has(letter) ? yes : no).push_back(i);
-      for (auto i : no) {
-        CountLetters(words_[i], counts, -1);
-        sigs_[i].ForEach([&](unsigned char l) { --holders[l]; });
-      }
-
-      const std::int32_t noNode = Write(std::move(no), allowance - 1);
-      const std::int32_t question = tree_.AddQuestion(letter, -1, noNode);
-      attach(question);
-      last = question;
-      set = std::move(yes);
-    }
-    if (set.size() == 1) attach(tree_.AddLeaf(set.front()));
-    return top;
-  }
-
- private:
-  const LineList& words_;
-  const std::vector<Signature>& sigs_;
-  LetterTree& tree_;
-  Work& work_;
-};
-
-LetterTree FirstTree(const LineList& words, const std::vector<Signature>& sigs, int allowance, Work& work) {
-  std::vector<std::uint32_t> all(words.size());
-  for (std::uint32_t i = 0; i < all.size(); ++i) all[i] = i;
-  LetterTree tree;
-  tree.nodes.reserve(2 * words.size());
-  tree.root = Writer(words, sigs, tree, work).Write(std::move(all), allowance);
-  return tree;
-}
-
 
 // How many letters some but not all of the words hold, found without keeping
 // the words' signatures.
@@ -124,9 +45,20 @@ Solution Solve(const LineList& words, const SolveOptions& options) {
   // Long lists mostly fail on the count of their splitting letters alone.
   if (BeyondCapacity(words.size(), SplittingLetters(words), options.misses)) return solution;
   const auto sigs = SignaturesOf(words);
-  Work work(Work::kUnlimited, options.stop);  // the First tree is exact: only a stop ends it early
-  if (!Solvable(sigs, options.misses, &work)) return solution;
-  LetterTree first = FirstTree(words, sigs, options.misses, work);
+  Work check(options.check, options.stop);
+  if (!Solvable(sigs, options.misses, &check)) {
+    solution.optimal = !check.Exhausted();
+    return solution;
+  }
+  // Writing asks the check again at every question: a work of its own.
+  Work write(options.check, options.stop);
+  LetterTree first;
+  try {
+    first = FirstTree(words, sigs, options.misses, write);
+  } catch (const OutOfCheckWork&) {
+    solution.optimal = false;
+    return solution;
+  }
   if (options.goal == Goal::First || words.size() <= 2) {
     solution.tree = std::move(first);
     return solution;

@@ -28,17 +28,29 @@ enum class Goal {
 // not in time, so the answer never depends on the machine's speed.
 inline constexpr std::uint64_t kGoalWork = 10'000'000;
 
+// How much work finding whether a list has a tree, and then writing its First
+// tree, may each do: lists of a hundred thousand words with up to five misses
+// take a tenth of it or less. Only lists of long words made of most of the
+// 256 bytes, asked with four or five misses, can need more; after about a
+// second on an ordinary desktop they are given up, without a tree and not
+// proven to have none.
+inline constexpr std::uint64_t kCheckWork = 300'000'000;
+
 struct SolveOptions {
   int misses = 2;  // no answers allowed on any path
   Goal goal = Goal::First;
   std::uint64_t work = kGoalWork;
+  std::uint64_t check = kCheckWork;
   // Set by another thread to end the search: Solve then throws Cancelled (tree/work.h).
   const std::atomic<bool>* stop = nullptr;
 };
 
 struct Solution {
   std::optional<LetterTree> tree;  // none when the words have no tree
-  bool optimal = true;             // proved best for the goal (always so for First)
+  // Proved: the best tree for the goal (always so for First), or, without a
+  // tree, that there is none. Only a list that ran out of kCheckWork has
+  // neither a tree nor the proof.
+  bool optimal = true;
 };
 
 // The tree of a list for a goal. Among letters of equal cost the one ranked

@@ -77,6 +77,7 @@ class Universe {
     // need more than n - 1 of them.
     if (static_cast<std::uint64_t>(allowance) + 1 >= m) return true;
 
+    if (!Spend(letters_.size() * blocks_)) return false;
     std::vector<std::size_t> holding;
     const int splitting = Splitting(aliveSet, m, holding);
     if (m > Capacity(splitting, allowance) || !Covered(holding, m, allowance)) return false;

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "signature.h"
+#include "tree/search.h"
 #include "tree/work.h"
 #include "wordset.h"
 
@@ -146,8 +147,8 @@ Suggestion Suggest(const LineList& words, int allowance, std::uint64_t work, con
   Suggestion s;
   s.allowance = allowance;
   const std::vector<Signature> sigs(words.begin(), words.end());
-  Work exact(Work::kUnlimited, stop);  // whether a list has a tree is always answered
-  if (Solvable(sigs, allowance, &exact)) return s;
+  Work check(kCheckWork, stop);
+  if (Solvable(sigs, allowance, &check)) return s;
 
   // Only the first word of each class can stay; the search works on those.
   const auto classes = LetterClasses(sigs);
@@ -161,7 +162,8 @@ Suggestion Suggest(const LineList& words, int allowance, std::uint64_t work, con
 
   WordSet kept(first.size());
   for (std::size_t id = 0; id < first.size(); ++id) kept.Add(id);
-  s.tooMany = !Solvable(firstSigs, allowance, &exact);
+  s.tooMany = !Solvable(firstSigs, allowance, &check);
+  s.unsettled = check.Exhausted();
   if (s.tooMany) {
     const WordSet all = kept;
     Work inOrder(kKeepInOrderWork, stop);
@@ -175,7 +177,8 @@ Suggestion Suggest(const LineList& words, int allowance, std::uint64_t work, con
       if (budget.Exhausted()) break;
       if (Better(best, kept)) kept = std::move(best);
     }
-    s.fewest = !budget.Exhausted();  // the full search, once it ends, beats any pass in list order
+    // The full search, once it ends, beats any pass in list order.
+    s.fewest = !budget.Exhausted() && !s.unsettled;
   }
 
   std::vector<bool> keep(words.size());

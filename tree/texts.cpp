@@ -38,9 +38,11 @@ std::string SameLettersLine(const LineList& words, const std::vector<std::size_t
   return JoinWords(spellings) + " use the same letters";
 }
 
-std::string TooManyLine(int allowance) {
-  const char* count = allowance == 1 ? "one *no* answer" : allowance == 2 ? "two *no* answers" : nullptr;
-  return "too many words for " + (count ? std::string(count) : std::to_string(allowance) + " *no* answers");
+std::string TooManyLine(const Suggestion& s) {
+  const char* count = s.allowance == 1 ? "one *no* answer" : s.allowance == 2 ? "two *no* answers" : nullptr;
+  const std::string answers = count ? std::string(count) : std::to_string(s.allowance) + " *no* answers";
+  if (s.unsettled) return "too hard to settle for " + answers + " within the work allowed";
+  return "too many words for " + answers;
 }
 
 // Not printf: the window's locale may want a decimal comma.
@@ -58,7 +60,7 @@ constexpr const char* kDot = " \xB7 ";
 std::vector<std::string> Reasons(const LineList& words, const Suggestion& s) {
   std::vector<std::string> lines;
   for (const auto& group : s.sameLetters) lines.push_back(SameLettersLine(words, group));
-  if (s.tooMany) lines.push_back(TooManyLine(s.allowance));
+  if (s.tooMany) lines.push_back(TooManyLine(s));
   return lines;
 }
 
@@ -71,7 +73,8 @@ std::string Summary(const LineList& words, const Suggestion& s) {
     reasons.resize(kShown);
     reasons.push_back("and " + std::to_string(more) + " more");
   }
-  std::string text = "No tree: ";
+  // Words with the same letters settle it; a check that ran out does not.
+  std::string text = s.unsettled && s.sameLetters.empty() ? "No tree found: " : "No tree: ";
   for (const auto& r : reasons) text += r + "; ";
   return text + "dropping " + Plural(s.drop.size(), "word", "words") + " gives a tree.";
 }

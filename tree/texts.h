@@ -13,8 +13,9 @@ namespace orvella {
 // tree, in Windows-1252 like the words they name.
 
 // One short line per reason: a group of same-letter words ("NO and ON use the
-// same letters"), then "too many words for two *no* answers". Words appear as
-// their bytes.
+// same letters"), then "too many words for two *no* answers" (or, when the
+// check ran out of work, "too hard to settle for 5 *no* answers within the
+// work allowed"). Words appear as their bytes.
 std::vector<std::string> Reasons(const LineList& words, const Suggestion& s);
 
 // One sentence for a status line: the reasons and how many words the

@@ -46,6 +46,21 @@ inline LineList DictionaryWords(std::size_t n, std::uint64_t seed) {
   return words;
 }
 
+// n words of random bytes, never NUL, CR or LF, each of `shortest` to
+// `longest` bytes: most of the 256 letters, each in about as many words.
+inline LineList RandomByteWords(std::size_t n, std::size_t shortest, std::size_t longest, std::uint64_t seed) {
+  Rng rng(seed);
+  LineList words(n);
+  for (auto& w : words) {
+    const std::size_t length = shortest + rng.Below(longest - shortest + 1);
+    while (w.size() < length) {
+      const auto c = static_cast<char>(1 + rng.Below(255));
+      if (c != '\r' && c != '\n') w += c;
+    }
+  }
+  return words;
+}
+
 // n words that have a tree: longer words (two dictionary-like parts) are
 // drawn and kept while the list still has one.
 inline LineList SolvableWords(std::size_t n, std::uint64_t seed) {

@@ -346,14 +346,35 @@ TEST(SuggestTest, DefaultWorkRunsOutOnAHardList) {
 // Long words of random bytes hold most letters each: the pass in list order
 // and the search both run out of work, and the drop still leaves a tree.
 TEST(SuggestTest, LongRandomWordsEndWithATree) {
-  wordgen::Rng rng(20261216);
-  LineList words(1500);
-  for (auto& w : words)
-    for (int i = 0; i < 250; ++i) w += static_cast<char>(1 + rng.Below(255));
+  const LineList words = wordgen::RandomByteWords(1500, 250, 250, 20261216);
   const Suggestion s = Suggest(words);
   EXPECT_TRUE(s.tooMany);
   EXPECT_FALSE(s.fewest);
   EXPECT_TRUE(HasTree(Without(words, s.drop)));
+}
+
+// Whether 500 random words of 100 to 150 bytes have a tree with four misses
+// takes far more than the check's work to settle: the suggestion says so,
+// and still finds a drop that leaves a tree.
+TEST(SuggestTest, ACheckThatRunsOutSaysSo) {
+  const LineList words = wordgen::RandomByteWords(500, 100, 150, 2);
+  const Suggestion s = Suggest(words, 4);
+  EXPECT_TRUE(s.unsettled);
+  EXPECT_TRUE(s.tooMany);
+  EXPECT_FALSE(s.fewest);
+  EXPECT_TRUE(HasTree(Without(words, s.drop), 4));
+  const std::string unsettled = "too hard to settle for 4 *no* answers within the work allowed";
+  EXPECT_EQ(Reasons(words, s), std::vector<std::string>{unsettled});
+  EXPECT_EQ(Summary(words, s),
+            "No tree found: " + unsettled + "; dropping " + std::to_string(s.drop.size()) + " words gives a tree.");
+
+  // A word twice settles that there is no tree.
+  LineList twice = words;
+  twice.push_back(words[0]);
+  const Suggestion t = Suggest(twice, 4);
+  EXPECT_TRUE(t.unsettled);
+  EXPECT_EQ(Summary(twice, t), "No tree: " + words[0] + " is in the list 2 times; " + unsettled + "; dropping " +
+                                   std::to_string(t.drop.size()) + " words gives a tree.");
 }
 
 TEST(SuggestTest, StopFlagCancels) {

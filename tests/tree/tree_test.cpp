@@ -2,11 +2,16 @@
 // every allowance against the literal search.
 #include <gtest/gtest.h>
 
+#include <span>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "reference_search.h"
 #include "tests/support/wordgen.h"
+#include "tree/first.h"
 #include "tree/search.h"
+#include "tree/signature.h"
 #include "tree/texts.h"
 #include "tree/tree.h"
 
@@ -93,6 +98,57 @@ TEST(SolveTest, FirstTreeForEveryAllowanceIsTheLiteralSearchs) {
       ExpectValid(words, *solution.tree, allowance);
     }
   }
+}
+
+// Whether 500 random words of 100 to 150 bytes have a tree with four misses
+// takes far more than the check's work to settle.
+TEST(SolveTest, ACheckThatRunsOutGivesNoTreeAndNoProof) {
+  const LineList words = wordgen::RandomByteWords(500, 100, 150, 2);
+  for (Goal goal : {Goal::First, Goal::FewestMisses, Goal::FewestQuestions}) {
+    const Solution four = Solve(words, {.misses = 4, .goal = goal});
+    EXPECT_FALSE(four.tree);
+    EXPECT_FALSE(four.optimal);
+  }
+  // With five misses they have a tree, found within the work.
+  const Solution five = Solve(words, {.misses = 5});
+  ASSERT_TRUE(five.tree);
+  EXPECT_TRUE(five.optimal);
+  ExpectValid(words, *five.tree, 5);
+}
+
+// Writing the tree asks the check again at every question, so it needs more
+// work than the check alone.
+TEST(SolveTest, WritingThatRunsOutGivesNoTreeAndNoProof) {
+  const LineList words = wordgen::LackingAtMost(26, 2);
+  const std::vector<Signature> sigs(words.begin(), words.end());
+  std::uint64_t steps = 1;  // the least power of two the check needs
+  for (Work work(steps); !Solvable(sigs, 2, &work); work = Work(steps)) steps *= 2;
+  const Solution short_ = Solve(words, {.check = steps});
+  EXPECT_FALSE(short_.tree);
+  EXPECT_FALSE(short_.optimal);
+  const Solution enough = Solve(words, {.check = 64 * steps});
+  ASSERT_TRUE(enough.tree);
+  EXPECT_TRUE(enough.optimal);
+}
+
+// The writer trusts the check: one that never finds a letter where the set
+// has a tree breaks that trust, which is told as an error, and one that runs
+// out of work ends the writing.
+TEST(FirstTreeTest, ACheckThatFailsIsAnErrorAndOneThatRunsOutEndsIt) {
+  const std::vector<Signature> sigs(kCatCowDog.begin(), kCatCowDog.end());
+  Work plenty;
+  try {
+    FirstTree(kCatCowDog, sigs, 2, plenty, [](std::span<const Signature>, int, Work*) { return false; });
+    ADD_FAILURE() << "no error";
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ(e.what(), "the letter tree search found no letter for a set that has a tree");
+  }
+  Work little(10);
+  EXPECT_THROW(FirstTree(kCatCowDog, sigs, 2, little,
+                         [](std::span<const Signature>, int, Work* work) { return work->Spend(11); }),
+               OutOfCheckWork);
+  // The real check writes the tree Solve gives.
+  EXPECT_EQ(TreeLines(kCatCowDog, FirstTree(kCatCowDog, sigs, 2, plenty)), BuildResultLines(kCatCowDog));
 }
 
 TEST(TreeLinesTest, IndentAndCaseAsAsked) {
