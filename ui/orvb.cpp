@@ -435,7 +435,8 @@ void Torvb::BuildClick() {
 void Torvb::SetBusy(bool busy) {
   for (QWidget* w : std::initializer_list<QWidget*>{Add, Button1, Delete, Load, Build, SaveResult, Button3})
     w->setEnabled(!busy);
-  for (QAction* a : {Open1, Add1, Delete1, Save2, Suggest1, Misses1->menuAction(), Goal1->menuAction()})
+  for (QAction* a :
+       {Open1, Add1, Delete1, Save2, Suggest1, Chart1, Rehearse1, Misses1->menuAction(), Goal1->menuAction()})
     a->setEnabled(!busy);
   // The history cannot change meanwhile: what it allowed before, it allows after.
   Undo1->setEnabled(!busy && History->canUndo());
@@ -449,10 +450,19 @@ SolveOptions Torvb::Settings() const {
   return options;
 }
 
-BuiltTree Torvb::CurrentTree() const {
-  BuiltTree built{wordList->Lines(), Settings(), {}};
-  built.solution = Solve(built.words, built.options);
-  return built;
+// The tree of the words and settings as they are now, searched for as Build
+// does, then given to `show`.
+void Torvb::WithCurrentTree(std::function<void(const BuiltTree& tree)> show) {
+  auto built = std::make_shared<BuiltTree>(BuiltTree{wordList->Lines(), Settings(), {}});
+  Searches->Run(
+      QStringLiteral("Building…"),
+      [built](const std::atomic<bool>& stop) {
+        SolveOptions options = built->options;
+        options.stop = &stop;
+        built->solution = Solve(built->words, options);
+      },
+      [built, show = std::move(show)] { show(*built); },
+      [this] { ShowStatus(QStringLiteral("Build cancelled.")); });
 }
 
 // Remembers the choice; a tree on show is built again for it.
@@ -498,13 +508,12 @@ void Torvb::Chart1Click() {
     frmChart = new TfrmChart(this);
     connect(this, &Torvb::Built, frmChart, &TfrmChart::Follow);
   }
-  {
-    const WaitCursor wait;
-    frmChart->SetTree(CurrentTree());
-  }
-  frmChart->show();
-  frmChart->raise();
-  frmChart->activateWindow();
+  WithCurrentTree([this](const BuiltTree& tree) {
+    frmChart->SetTree(tree);
+    frmChart->show();
+    frmChart->raise();
+    frmChart->activateWindow();
+  });
 }
 
 void Torvb::Rehearse1Click() {
@@ -512,11 +521,10 @@ void Torvb::Rehearse1Click() {
     frmRehearse = new TfrmRehearse(this);
     connect(this, &Torvb::Built, frmRehearse, &TfrmRehearse::Follow);
   }
-  {
-    const WaitCursor wait;
-    frmRehearse->Follow(CurrentTree());
-  }
-  frmRehearse->Open();
+  WithCurrentTree([this](const BuiltTree& tree) {
+    frmRehearse->Follow(tree);
+    frmRehearse->Open();
+  });
 }
 
 void Torvb::ShowStatus(const QString& text) {

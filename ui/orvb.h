@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 #include "listfile/linefile.h"
 #include "listfile/linelist.h"
 #include "tree/search.h"
@@ -137,8 +139,6 @@ class Torvb : public QMainWindow {
 
   // The misses and the goal chosen in the Words menu, remembered between runs.
   SolveOptions Settings() const;
-  // The current word list and its tree for the current settings.
-  BuiltTree CurrentTree() const;
 
  signals:
   // A Build has put this tree in the result list.
@@ -163,6 +163,7 @@ class Torvb : public QMainWindow {
   void SettingChosen();
   void SetBusy(bool busy);
   void Offer(const LineList& words, const Suggestion& suggestion);
+  void WithCurrentTree(std::function<void(const BuiltTree& tree)> show);
   bool SaveList();
   bool MayDropChanges();
   bool TakeFile(QDropEvent* event);

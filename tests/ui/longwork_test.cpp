@@ -1,4 +1,4 @@
-// Build and Words, Suggest… when the search takes long: it goes on in the
+// Build, Words, Suggest…, Chart… and Rehearse… when the search takes long: it goes on in the
 // background behind a busy bar and Cancel, the window stays responsive, and
 // the list cannot change under it. Every search goes to the background at
 // once, and a gate holds it at its start for as long as a test needs, so no
@@ -24,8 +24,10 @@
 #include <string>
 
 #include "tree/search.h"
+#include "ui/chart/chart.h"
 #include "ui/longwork.h"
 #include "ui/readme/readme.h"
+#include "ui/rehearse/rehearse.h"
 #include "ui/settings.h"
 #include "ui/suggest/suggest.h"
 #include "uitest.h"
@@ -241,6 +243,41 @@ class LongWorkTest : public QObject {
     QTRY_VERIFY(!orvb->Searches->Busy());
     QCOMPARE(orvb->StatusLine->text(), QStringLiteral("Build cancelled."));
     QCOMPARE(orvb->OutList->Count(), 0);
+  }
+
+  // The chart and the rehearsal search for their tree as Build does, and
+  // show once they have it.
+  void chartAndRehearsalWaitForTheirTree_data() {
+    QTest::addColumn<bool>("rehearse");
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("Chart") << false << false;
+    QTest::newRow("Chart cancelled") << false << true;
+    QTest::newRow("Rehearse") << true << false;
+    QTest::newRow("Rehearse cancelled") << true << true;
+  }
+  void chartAndRehearsalWaitForTheirTree() {
+    QFETCH(bool, rehearse);
+    QFETCH(bool, cancel);
+    for (const auto& w : kCatCowDog) Type(w);
+    Choose(orvb->Data1, rehearse ? orvb->Rehearse1 : orvb->Chart1);
+    QVERIFY(orvb->Searches->Busy());
+    QCOMPARE(orvb->Searches->Doing->text(), QStringLiteral("Building…"));
+    QVERIFY(!orvb->Chart1->isEnabled());
+    QVERIFY(!orvb->Rehearse1->isEnabled());
+    QWidget* window = rehearse ? static_cast<QWidget*>(orvb->frmRehearse) : orvb->frmChart;
+    QVERIFY(window);
+    QVERIFY(!window->isVisible());
+
+    if (cancel)
+      PressEscape();
+    else
+      gate->Open();
+    QTRY_VERIFY(!orvb->Searches->Busy());
+    QCOMPARE(window->isVisible(), !cancel);
+    QVERIFY(orvb->Chart1->isEnabled());
+    QVERIFY(orvb->Rehearse1->isEnabled());
+    QVERIFY(boxes->shown.empty());
+    if (cancel) QCOMPARE(orvb->StatusLine->text(), QStringLiteral("Build cancelled."));
   }
 
   void suggestionFromTheBackgroundReachesItsDialog() {

@@ -91,7 +91,8 @@ class ChartTest : public QObject {
     QStringList sorted = kZodiac;
     sorted.sort();
     QCOMPARE(ChartWords(*chart->View), sorted);
-    QCOMPARE(chart->View->Sheet().boxes.size(), orvb->CurrentTree().solution.tree->nodes.size());
+    QCOMPARE(chart->View->Sheet().boxes.size(),
+             Solve(orvb->wordList->Lines(), orvb->Settings()).tree->nodes.size());
   }
 
   // A new Build, with other settings or words, shows its tree.
