@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "listfile/linefile.h"
 #include "tests/support/wordgen.h"
@@ -22,36 +23,24 @@ namespace fs = std::filesystem;
 using orvella::LineList;
 using orvella::wordgen::Rng;
 
-// A byte other than NUL, which would end the text at once.
-char AnyByte(Rng& rng) { return static_cast<char>(1 + rng.Below(255)); }
-
 // Random bytes: the reader cuts them into lines at every CR and LF.
 std::string RandomBytes(std::size_t bytes) {
   Rng rng(20261216);
   std::string text(bytes, '\0');
-  for (auto& c : text) c = AnyByte(rng);
+  for (auto& c : text) c = static_cast<char>(1 + rng.Below(255));  // never NUL, which ends the text
   return text;
 }
 
-// Words of `length` random bytes without CR or LF, one a line.
-std::string RandomWords(std::size_t count, std::size_t length) {
-  Rng rng(20261216);
+// Words of `shortest` to `longest` random bytes without CR or LF, one a line.
+std::string RandomWords(std::size_t count, std::size_t shortest, std::size_t longest) {
   std::string text;
-  for (std::size_t i = 0; i < count; ++i) {
-    for (std::size_t j = 0; j < length; ++j) {
-      char c;
-      do c = AnyByte(rng);
-      while (c == '\r' || c == '\n');
-      text += c;
-    }
-    text += "\r\n";
-  }
+  for (const auto& w : orvella::wordgen::RandomByteWords(count, shortest, longest, 20261216)) text += w + "\r\n";
   return text;
 }
 
 // One line of random bytes without CR or LF.
 std::string OneLine(std::size_t bytes) {
-  std::string text = RandomWords(1, bytes);
+  std::string text = RandomWords(1, bytes, bytes);
   text.resize(bytes);
   return text;
 }
@@ -81,39 +70,55 @@ constexpr std::size_t k20MB = 20 << 20;
 
 const fs::path& Input(const std::string& name) {
   if (name == "RandomBytes20MB") return files.Get(name, [] { return RandomBytes(k20MB); });
-  if (name == "Words3000x250") return files.Get(name, [] { return RandomWords(3000, 250); });
+  if (name == "Words3000x250") return files.Get(name, [] { return RandomWords(3000, 250, 250); });
+  // As many bytes, but every line a different word: its checks run longest.
+  if (name == "Words150000x125") return files.Get(name, [] { return RandomWords(150000, 100, 150); });
   return files.Get(name, [] { return OneLine(k20MB); });
 }
 
-void BM_ReadBuild(benchmark::State& state, const std::string& name) {
+void BM_ReadSolve(benchmark::State& state, const std::string& name, orvella::SolveOptions options) {
   const auto& path = Input(name);
   for (auto _ : state) {
     LineList words;
     orvella::Read(path, words);
-    benchmark::DoNotOptimize(orvella::BuildResultLines(words).data());
+    benchmark::DoNotOptimize(orvella::ResultLines(words, orvella::Solve(words, options)).data());
   }
 }
 
-void BM_ReadSuggest(benchmark::State& state, const std::string& name) {
+void BM_ReadSuggest(benchmark::State& state, const std::string& name, int misses) {
   const auto& path = Input(name);
   orvella::Suggestion s;
   for (auto _ : state) {
     LineList words;
     orvella::Read(path, words);
-    s = orvella::Suggest(words);
+    s = orvella::Suggest(words, misses);
     benchmark::DoNotOptimize(s.drop.data());
     state.counters["words"] = static_cast<double>(words.size());
   }
   state.counters["dropped"] = static_cast<double>(s.drop.size());
   state.counters["fewest"] = s.fewest ? 1 : 0;
+  state.counters["unsettled"] = s.unsettled ? 1 : 0;
 }
 
-BENCHMARK_CAPTURE(BM_ReadBuild, RandomBytes20MB, std::string("RandomBytes20MB"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ReadSuggest, RandomBytes20MB, std::string("RandomBytes20MB"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ReadBuild, Words3000x250, std::string("Words3000x250"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ReadSuggest, Words3000x250, std::string("Words3000x250"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ReadBuild, OneLine20MB, std::string("OneLine20MB"))->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ReadSuggest, OneLine20MB, std::string("OneLine20MB"))->Unit(benchmark::kMillisecond);
+// Build's default, then five misses with each goal, where the checks cost
+// the most; the suggestion with two and with five.
+const int registered = [] {
+  using orvella::Goal;
+  for (const std::string name : {"RandomBytes20MB", "Words3000x250", "Words150000x125", "OneLine20MB"}) {
+    benchmark::RegisterBenchmark(("BM_ReadBuild/" + name).c_str(), BM_ReadSolve, name, orvella::SolveOptions{})
+        ->Unit(benchmark::kMillisecond);
+    for (const auto& [goal, goalName] : {std::pair{Goal::First, "first"}, std::pair{Goal::FewestMisses, "fewest-misses"},
+                                         std::pair{Goal::FewestQuestions, "fewest-questions"}})
+      benchmark::RegisterBenchmark(("BM_ReadSolve/" + name + "/misses:5/" + goalName).c_str(), BM_ReadSolve, name,
+                                   orvella::SolveOptions{.misses = 5, .goal = goal})
+          ->Unit(benchmark::kMillisecond);
+    for (int misses : {2, 5})
+      benchmark::RegisterBenchmark(("BM_ReadSuggest/" + name + "/misses:" + std::to_string(misses)).c_str(),
+                                   BM_ReadSuggest, name, misses)
+          ->Unit(benchmark::kMillisecond);
+  }
+  return 0;
+}();
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <ostream>
 
 #include "cli/options.h"
 #include "listfile/cp1252.h"
@@ -19,16 +20,19 @@ json NodeJson(const LineList& words, const LetterTree& tree, std::int32_t node) 
   const auto& n = tree[node];
   if (n.IsLeaf()) return {{"word", Cp1252ToUtf8(words[n.word])}};
   const char letter = static_cast<char>(n.letter);
-  return {{"ask", Cp1252ToUtf8({&letter, 1})},
-          {"yes", NodeJson(words, tree, n.yes)},
-          {"no", NodeJson(words, tree, n.no)}};
+  // Assigned, not listed: a list in braces would copy each subtree at every level.
+  json question = json::object();
+  question["ask"] = Cp1252ToUtf8({&letter, 1});
+  question["yes"] = NodeJson(words, tree, n.yes);
+  question["no"] = NodeJson(words, tree, n.no);
+  return question;
 }
 
 double TwoDecimals(double x) { return std::round(x * 100) / 100; }
 
 }  // namespace
 
-std::string TreeJson(const LineList& words, const SolveOptions& options, const Solution& solution) {
+void PrintTreeJson(std::ostream& out, const LineList& words, const SolveOptions& options, const Solution& solution) {
   json doc = {{"found", solution.tree.has_value()},
               {"misses", options.misses},
               {"goal", GoalName(options.goal)},
@@ -43,7 +47,7 @@ std::string TreeJson(const LineList& words, const SolveOptions& options, const S
     doc["stats"] = {{"questions", {{"max", s.maxQuestions}, {"mean", TwoDecimals(s.meanQuestions)}}},
                     {"misses", {{"max", s.maxMisses}, {"mean", TwoDecimals(s.meanMisses)}}}};
   }
-  return doc.dump();
+  out << doc << '\n';  // straight out, without a second copy as one string
 }
 
 }  // namespace orvella::cli

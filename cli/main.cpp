@@ -85,11 +85,6 @@ int Fail(const std::string& message) {
   return orvella::cli::kExitFailed;
 }
 
-void Print(const std::string& text) {
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  if (!Flushed()) throw std::runtime_error(OutputError());
-}
-
 // A line of Windows-1252 bytes on standard output, ended by LF, in the list's
 // encoding. Lines go out one by one, so that output never holds a second copy
 // of a large tree; a failed write shows when standard output is flushed.
@@ -127,7 +122,8 @@ int Run(const orvella::cli::Options& options) {
   const bool chart = !options.chart.file.empty();
   if (chart) orvella::cli::WriteChart(options.chart, words, solution);
   if (options.json) {
-    Print(orvella::cli::TreeJson(words, options.solve, solution) + '\n');
+    orvella::cli::PrintTreeJson(std::cout, words, options.solve, solution);
+    if (!std::cout.flush()) throw std::runtime_error(OutputError());
   } else if (chart) {
     // The chart is the answer: nothing on standard output.
   } else if (solution.tree) {
