@@ -126,7 +126,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   bool found = false;
   try {
     reference::Budget budget;
-    if (many) budget.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    // A long list the literal search cannot finish soon is skipped: the time
+    // goes to more inputs instead.
+    if (many) budget.deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
     found = reference::BuildTree(words, misses, indent, lowerCase, literal, &budget);
   } catch (const reference::OverBudget&) {
     return 0;
