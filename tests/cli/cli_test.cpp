@@ -272,7 +272,7 @@ TEST_F(CliTest, ResultFileInTheListsEncoding) {
 // A full disk: whatever the program prints is lost, and it says so.
 TEST_F(CliTest, FullStandardOutputFails) {
   for (const std::vector<std::string>& args :
-       {std::vector<std::string>{}, {"--suggest"}, {"-o", "result.txt"}, {"--help"}, {"--version"}}) {
+       {std::vector<std::string>{}, {"--suggest"}, {"--json"}, {"-o", "result.txt"}, {"--help"}, {"--version"}}) {
     std::ofstream(dir_ / "stdin") << "NO\nON\nCAT\nCOW\nDOG\n";
     const Outcome run = TreeFrom(args, dir_ / "stdin", kUtf8, "/dev/full");
     EXPECT_EQ(run.status, 1) << args.size();
