@@ -102,9 +102,7 @@ class LongWorkTest : public QObject {
  private slots:
   void init() {
     orvella::StoredSettings().clear();
-    orvella::CreateWindows(Application::Instance());
-    orvb->show();
-    QVERIFY(QTest::qWaitForWindowActive(orvb));
+    QVERIFY(orvella::test::ShowMainWindow());
     boxes = std::make_unique<ErrorBoxes>();
     gate = std::make_unique<Gate>();
     LongWork::patience = std::chrono::milliseconds(0);

@@ -87,9 +87,7 @@ class OrvbTest : public QObject {
  private slots:
   void init() {
     orvella::StoredSettings().clear();  // every test starts from the defaults
-    orvella::CreateWindows(Application::Instance());
-    orvb->show();
-    QVERIFY(QTest::qWaitForWindowActive(orvb));
+    QVERIFY(orvella::test::ShowMainWindow());
     boxes = std::make_unique<ErrorBoxes>();
     dialogs = std::make_unique<DialogAnswers>();
     dir = std::make_unique<QTemporaryDir>();

@@ -8,10 +8,19 @@
 #include <QStringList>
 #include <QTest>
 
+#include "ui/application.h"
 #include "ui/listbox.h"
 #include "ui/orvb.h"
 
 namespace orvella::test {
+
+// Creates the windows as the program does at start-up and shows the main
+// window; false when it does not become active.
+inline bool ShowMainWindow() {
+  CreateWindows(Application::Instance());
+  orvb->show();
+  return QTest::qWaitForWindowActive(orvb);
+}
 
 inline QStringList Items(const ListBox& list) {
   QStringList items;

@@ -65,9 +65,7 @@ class ChartTest : public QObject {
 
  private slots:
   void init() {
-    orvella::CreateWindows(Application::Instance());
-    orvb->show();
-    QVERIFY(QTest::qWaitForWindowActive(orvb));
+    QVERIFY(orvella::test::ShowMainWindow());
     boxes = std::make_unique<ErrorBoxes>();
     for (const auto& w : kZodiac) Type(w);
   }

@@ -52,9 +52,7 @@ class RehearseTest : public QObject {
   void init() {
     orvella::StoredSettings().clear();
     QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
-    orvella::CreateWindows(Application::Instance());
-    orvb->show();
-    QVERIFY(QTest::qWaitForWindowActive(orvb));
+    QVERIFY(orvella::test::ShowMainWindow());
     boxes = std::make_unique<ErrorBoxes>();
   }
   void cleanup() {

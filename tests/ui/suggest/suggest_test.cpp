@@ -86,9 +86,7 @@ class SuggestTest : public QObject {
 
  private slots:
   void init() {
-    orvella::CreateWindows(Application::Instance());
-    orvb->show();
-    QVERIFY(QTest::qWaitForWindowActive(orvb));
+    QVERIFY(orvella::test::ShowMainWindow());
     boxes = std::make_unique<ErrorBoxes>();
     dialogs = std::make_unique<DialogAnswers>();
     shown.clear();
