@@ -2,13 +2,13 @@
 
 #include <CLI/CLI.hpp>
 
-#include "cli/filename.h"
-
 #include <algorithm>
 #include <array>
 #include <filesystem>
 #include <stdexcept>
 #include <vector>
+
+#include "cli/filename.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -408,26 +408,20 @@ bool Torvb::SaveList() {
 void Torvb::BuildClick() {
   OutList->Clear();  // stays empty when the search fails with an error or is cancelled
   ShowStatus({});
-  auto built = std::make_shared<BuiltTree>(BuiltTree{wordList->Lines(), Settings(), {}});
   auto status = std::make_shared<std::string>();
-  Searches->Run(
-      QStringLiteral("Building…"),
-      [built, status](const std::atomic<bool>& stop) {
-        SolveOptions options = built->options;
-        options.stop = &stop;
-        built->solution = Solve(built->words, options);
-        const auto& tree = built->solution.tree;
+  WithCurrentTree(
+      [status](const BuiltTree& built, const std::atomic<bool>& stop) {
+        const auto& tree = built.solution.tree;
         if (!tree)
-          *status = Summary(built->words, Suggest(built->words, options.misses, kSuggestWork, &stop));
+          *status = Summary(built.words, Suggest(built.words, built.options.misses, kSuggestWork, &stop));
         else if (!tree->Empty())
-          *status = StatsLine(StatsOf(*tree), built->solution.optimal);
+          *status = StatsLine(StatsOf(*tree), built.solution.optimal);
       },
-      [this, built, status] {
-        OutList->Assign(ResultLines(built->words, built->solution));
+      [this, status](const BuiltTree& built) {
+        OutList->Assign(ResultLines(built.words, built.solution));
         ShowStatus(FromCodePage(*status));
-        emit Built(*built);
-      },
-      [this] { ShowStatus(QStringLiteral("Build cancelled.")); });
+        emit Built(built);
+      });
 }
 
 // While a search runs in the background, the word list, the settings and the
@@ -450,16 +444,18 @@ SolveOptions Torvb::Settings() const {
   return options;
 }
 
-// The tree of the words and settings as they are now, searched for as Build
-// does, then given to `show`.
-void Torvb::WithCurrentTree(std::function<void(const BuiltTree& tree)> show) {
+// The tree of the words and settings as they are now, searched for in the
+// background; `more` runs there after the search, then `show` here.
+void Torvb::WithCurrentTree(std::function<void(const BuiltTree& tree, const std::atomic<bool>& stop)> more,
+                            std::function<void(const BuiltTree& tree)> show) {
   auto built = std::make_shared<BuiltTree>(BuiltTree{wordList->Lines(), Settings(), {}});
   Searches->Run(
       QStringLiteral("Building…"),
-      [built](const std::atomic<bool>& stop) {
+      [built, more = std::move(more)](const std::atomic<bool>& stop) {
         SolveOptions options = built->options;
         options.stop = &stop;
         built->solution = Solve(built->words, options);
+        if (more) more(*built, stop);
       },
       [built, show = std::move(show)] { show(*built); },
       [this] { ShowStatus(QStringLiteral("Build cancelled.")); });
@@ -508,7 +504,7 @@ void Torvb::Chart1Click() {
     frmChart = new TfrmChart(this);
     connect(this, &Torvb::Built, frmChart, &TfrmChart::Follow);
   }
-  WithCurrentTree([this](const BuiltTree& tree) {
+  WithCurrentTree({}, [this](const BuiltTree& tree) {
     frmChart->SetTree(tree);
     frmChart->show();
     frmChart->raise();
@@ -521,7 +517,7 @@ void Torvb::Rehearse1Click() {
     frmRehearse = new TfrmRehearse(this);
     connect(this, &Torvb::Built, frmRehearse, &TfrmRehearse::Follow);
   }
-  WithCurrentTree([this](const BuiltTree& tree) {
+  WithCurrentTree({}, [this](const BuiltTree& tree) {
     frmRehearse->Follow(tree);
     frmRehearse->Open();
   });

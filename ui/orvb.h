@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+#include <atomic>
 #include <functional>
 
 #include "listfile/linefile.h"
@@ -163,7 +164,8 @@ class Torvb : public QMainWindow {
   void SettingChosen();
   void SetBusy(bool busy);
   void Offer(const LineList& words, const Suggestion& suggestion);
-  void WithCurrentTree(std::function<void(const BuiltTree& tree)> show);
+  void WithCurrentTree(std::function<void(const BuiltTree& tree, const std::atomic<bool>& stop)> more,
+                       std::function<void(const BuiltTree& tree)> show);
   bool SaveList();
   bool MayDropChanges();
   bool TakeFile(QDropEvent* event);
