@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "listfile/cp1252.h"
@@ -33,9 +34,7 @@ QFont Bold(QFont font) {
 
 QString WordText(const std::string& word) { return QString::fromStdString(Cp1252ToUtf8(word)); }
 
-QString QuestionText(unsigned char letter) {
-  return QString(QChar(static_cast<char16_t>(CharOfByte(letter)))) + u'?';
-}
+QString QuestionText(Question q) { return WordText(QuestionLabel(q.kind, q.letter)) + u'?'; }
 
 QString JumpText(int page) { return QStringLiteral("→ page %1").arg(page); }
 
@@ -82,7 +81,15 @@ class Layouter {
     for (const auto& n : tree.nodes) leaves += n.IsLeaf();
     // Wide enough for any page number the chart can reach.
     jump_ = Leaf(m_.Width(Box::Kind::Jump, JumpText(static_cast<int>(std::max<std::size_t>(leaves, 1)))));
-    questionWidth_ = m_.Width(Box::Kind::Question, QStringLiteral("W?"));
+    // Wide enough for a question of every kind the tree asks.
+    std::array<bool, kKinds> kinds{};
+    kinds[0] = true;
+    for (const auto& n : tree.nodes)
+      if (!n.IsLeaf()) kinds[static_cast<std::size_t>(n.kind)] = true;
+    questionWidth_ = 0;
+    for (int k = 0; k < kKinds; ++k)
+      if (kinds[static_cast<std::size_t>(k)])
+        questionWidth_ = std::max(questionWidth_, m_.Width(Box::Kind::Question, QuestionText({static_cast<Kind>(k), 'W'})));
   }
 
   // Decides where the pages cut the tree, and every question's yes distance.
@@ -135,7 +142,7 @@ class Layouter {
   void Fit(std::int32_t v) {
     const auto& n = tree_[v];
     if (n.IsLeaf()) {
-      profile_[static_cast<std::size_t>(v)] = Leaf(m_.Width(Box::Kind::Word, WordText(words_[n.word])));
+      profile_[static_cast<std::size_t>(v)] = Leaf(m_.Width(Box::Kind::Word, WordText(LeafText(words_, tree_, v))));
       return;
     }
     Fit(n.no);
@@ -240,10 +247,10 @@ class Layouter {
       b.kind = Box::Kind::Jump;
     } else if (n.IsLeaf()) {
       b.kind = Box::Kind::Word;
-      b.text = WordText(words_[n.word]);
+      b.text = WordText(LeafText(words_, tree_, v));
     } else {
       b.kind = Box::Kind::Question;
-      b.text = QuestionText(n.letter);
+      b.text = QuestionText(n.Asks());
     }
     sheet.boxes.push_back(b);
     if (b.kind != Box::Kind::Question) return;

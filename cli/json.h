@@ -4,6 +4,7 @@
 
 #include "listfile/linelist.h"
 #include "tree/search.h"
+#include "tree/tradeoffs.h"
 
 namespace orvella::cli {
 
@@ -12,5 +13,10 @@ namespace orvella::cli {
 // is {"ask": letter, "yes": …, "no": …}, a word {"word": …}; `tree` is null
 // when there is no tree and for a list of no words.
 void PrintTreeJson(std::ostream& out, const LineList& words, const SolveOptions& options, const Solution& solution);
+
+// Prints the trade-offs as one JSON document on a line: an array of
+// {"misses", "tree" (true, false or null when unsettled), "goals": {goal:
+// {"questions": {"max", "mean"}, "misses": {"max", "mean"}, "optimal"}}}.
+void PrintTradeoffsJson(std::ostream& out, const std::vector<Tradeoff>& rows);
 
 }  // namespace orvella::cli

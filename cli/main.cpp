@@ -18,6 +18,8 @@
 #include "tree/search.h"
 #include "tree/suggest.h"
 #include "tree/texts.h"
+#include "tree/tradeoffs.h"
+#include "tree/variants.h"
 
 #ifdef ORVELLA_ICONV
 #include <iconv.h>
@@ -101,20 +103,60 @@ void PrintLine(std::string_view line, Encoding encoding) {
 // A sentence of the core (Windows-1252) on standard error.
 void Tell(const std::string& cp1252) { std::cerr << ToTerminal(orvella::Cp1252ToUtf8(cp1252)) << '\n'; }
 
+// "VARIANT -> WORD" for each variant the tree of the words alone takes to
+// another word; on standard error how many of how many.
+void PrintCheckedSpellings(const orvella::Spellings& list, const orvella::Solution& solution, Encoding encoding) {
+  if (!solution.tree) {
+    PrintLine(orvella::kNoSolution, encoding);
+    return;
+  }
+  const auto astray = orvella::CheckSpellings(list, *solution.tree);
+  for (const auto& a : astray) PrintLine(list.others[a.other].text + " -> " + list.words[a.word], encoding);
+  if (!Flushed()) throw std::runtime_error(OutputError());
+  std::cerr << astray.size() << " of " << list.others.size() << (list.others.size() == 1 ? " variant" : " variants")
+            << " go astray\n";
+}
+
+void PrintTradeoffs(const orvella::Spellings& list, const orvella::cli::Options& options, Encoding encoding) {
+  const auto rows = orvella::Tradeoffs(list, options.solve);
+  if (options.json) {
+    orvella::cli::PrintTradeoffsJson(std::cout, rows);
+    return;
+  }
+  for (const auto& line : orvella::TradeoffLines(rows)) PrintLine(line, encoding);
+}
+
 int Run(const orvella::cli::Options& options) {
   orvella::cli::CheckChart(options.chart);
-  LineList words;
-  const Encoding encoding = ReadWords(options.wordFile, options.encoding, words);
+  LineList lines;
+  const Encoding encoding = ReadWords(options.wordFile, options.encoding, lines);
+  // The spelling check reads the variants that the tree then leaves out.
+  const bool variants = options.variants || options.checkSpellings || options.likelyMisspellings;
+  const orvella::Spellings list = variants ? orvella::ParseSpellings(lines) : orvella::PlainSpellings(std::move(lines));
+  const LineList& words = list.words;
   const int misses = options.solve.misses;
   if (options.suggest) {
-    const orvella::Suggestion s = orvella::Suggest(words, misses);
+    const orvella::Suggestion s = orvella::Suggest(list, options.solve.asking, misses);
     for (auto i : s.drop) PrintLine(words[i], encoding);
     if (!Flushed()) throw std::runtime_error(OutputError());
     for (const auto& reason : orvella::Reasons(words, s)) std::cerr << orvella::Encoded(reason, encoding) << '\n';
     return orvella::cli::kExitOk;
   }
+  if (options.likelyMisspellings) {
+    const auto likely = orvella::LikelyMisspellings(list, options.solve.asking);
+    for (std::uint32_t w = 0; w < words.size(); ++w) PrintLine(orvella::SpellingsLine(list, w, likely[w]), encoding);
+    return orvella::cli::kExitOk;
+  }
+  if (options.tradeoffs) {
+    PrintTradeoffs(list, options, encoding);
+    return orvella::cli::kExitOk;
+  }
+  if (options.checkSpellings) {
+    PrintCheckedSpellings(list, orvella::Solve(words, options.solve), encoding);
+    return orvella::cli::kExitOk;
+  }
 
-  const orvella::Solution solution = orvella::Solve(words, options.solve);
+  const orvella::Solution solution = orvella::SolveSpellings(list, options.solve);
   if (options.walk) {
     orvella::cli::Walk(words, solution, encoding, std::cin, std::cout);
     return orvella::cli::kExitOk;
@@ -134,7 +176,7 @@ int Run(const orvella::cli::Options& options) {
   if (!Flushed()) throw std::runtime_error(OutputError());  // before any file is written
   if (options.stats) {
     if (!solution.tree)
-      Tell(orvella::Summary(words, orvella::Suggest(words, misses)));
+      Tell(orvella::Summary(words, orvella::Suggest(list, options.solve.asking, misses)));
     else if (!solution.tree->Empty())
       Tell(orvella::StatsLine(orvella::StatsOf(*solution.tree), solution.optimal));
   }

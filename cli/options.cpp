@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "cli/filename.h"
+#include "listfile/cp1252.h"
 #include "version.h"
 
 namespace orvella::cli {
@@ -23,6 +24,13 @@ constexpr std::array<std::pair<std::string_view, Goal>, 3> kGoals = {{
 
 const std::map<std::string, std::optional<Encoding>> kEncodings{
     {"auto", std::nullopt}, {"utf-8", Encoding::Utf8}, {"windows-1252", Encoding::Windows1252}};
+
+// An argument as Windows-1252 bytes: UTF-8 converted where it is UTF-8 that
+// the code page holds, else the bytes as they are.
+std::string ArgumentBytes(const std::string& text) {
+  std::string bytes;
+  return Utf8ToCp1252(text, bytes) == std::string::npos ? bytes : text;
+}
 
 }  // namespace
 
@@ -65,6 +73,32 @@ std::optional<int> Parse(int argc, const char* const* argv, Options& options) {
                  "UTF-8 with a character beyond ASCII, else Windows-1252), utf-8 or windows-1252; the\n"
                  "tree, the suggestion and the result file are written the same way")
       ->check(CLI::IsMember(kEncodings));
+  app.add_flag("--variants", options.variants,
+               "Read a line such as Sagittarius|Sagitarius as one word with other spellings, and take\n"
+               "every spelling to its word");
+  std::vector<std::string> kinds{"contains"};
+  std::vector<std::string> kindNames;
+  for (int k = 0; k < kKinds; ++k) kindNames.emplace_back(KindName(static_cast<Kind>(k)));
+  app.add_option("--ask", kinds,
+                 "The kinds of question to ask, separated by commas: contains (default), first, last,\n"
+                 "second (the letter in that place), double (the same letter twice in a row)")
+      ->delimiter(',')
+      ->check(CLI::IsMember(kindNames));
+  std::string avoid;
+  app.add_option("--avoid", avoid, "Letters never to ask, in either case, such as BDPTV (sound-alikes)");
+  auto* check = app.add_flag("--check-spellings", options.checkSpellings,
+                             "Build the tree of the words alone and print each variant that it takes to another\n"
+                             "word, as VARIANT -> WORD; on standard error how many go astray");
+  auto* likely = app.add_flag("--likely-misspellings", options.likelyMisspellings,
+                              "Print the list with likely misspellings added to each word as variants (word|v1|v2),\n"
+                              "only those the questions tell from the word");
+  auto* tradeoffs = app.add_flag("--tradeoffs", options.tradeoffs,
+                                 "Print for every allowance of misses from 0 to 5 whether a tree exists and, for each\n"
+                                 "goal, its most and mean questions and misses");
+  for (auto* only : {check, likely, tradeoffs})
+    only->excludes(output)->excludes("--suggest")->excludes("--stats");
+  check->excludes(likely)->excludes(tradeoffs)->excludes("--json");
+  likely->excludes(tradeoffs)->excludes("--json");
   AddChartOptions(app, options.chart);
   app.add_flag("--walk", options.walk,
                "Instead of the tree, ask its questions one by one: answer each on standard input with\n"
@@ -74,7 +108,11 @@ std::optional<int> Parse(int argc, const char* const* argv, Options& options) {
       ->excludes("--json")
       ->excludes("--stats")
       ->excludes("--suggest")
-      ->excludes("--chart");
+      ->excludes("--chart")
+      ->excludes(check)
+      ->excludes(likely)
+      ->excludes(tradeoffs);
+  for (auto* only : {check, likely, tradeoffs}) only->excludes("--chart");
 
   try {
     app.parse(argc, argv);
@@ -93,6 +131,9 @@ std::optional<int> Parse(int argc, const char* const* argv, Options& options) {
   for (const auto& [name, g] : kGoals)
     if (name == goal) options.solve.goal = g;
   options.encoding = kEncodings.at(encoding);
+  options.solve.asking.kinds = 0;
+  for (const auto& k : kinds) options.solve.asking.kinds |= KindBit(*KindNamed(k));
+  options.solve.asking.avoid = ArgumentBytes(avoid);
   return std::nullopt;
 }
 

@@ -26,6 +26,10 @@ struct Options {
   bool stats = false;
   ChartRequest chart;
   bool walk = false;
+  bool variants = false;            // a line's spellings are separated by '|'
+  bool checkSpellings = false;      // list the variants the words' tree loses
+  bool likelyMisspellings = false;  // print the list with likely misspellings added
+  bool tradeoffs = false;           // a table of every allowance of misses
 };
 
 // The name a goal has on the command line and in JSON: "first",

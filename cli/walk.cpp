@@ -37,7 +37,7 @@ void Walk(const LineList& words, const Solution& solution, Encoding encoding, st
   if (walk.Empty()) return;  // no words, nothing to ask
   std::string line;
   while (!walk.AtWord()) {
-    out << Encoded(Question(walk.Letter()), encoding) << '\n' << std::flush;
+    out << Encoded(QuestionSentence(walk.Asks()), encoding) << '\n' << std::flush;
     if (!std::getline(in, line)) throw std::runtime_error("the answers ended before the word was found");
     switch (ReplyOf(line)) {
       case Reply::Yes: walk.Answer(true); break;

@@ -16,14 +16,14 @@ namespace {
 // only as deep as the allowance.
 class Writer {
  public:
-  Writer(const LineList& words, const std::vector<Signature>& sigs, LetterTree& tree, Work& work, TreeCheck* check)
-      : words_(words), sigs_(sigs), tree_(tree), work_(work), check_(check) {}
+  Writer(const Items& items, LetterTree& tree, Work& work, TreeCheck* check)
+      : items_(items), sigs_(items.sigs), tree_(tree), work_(work), check_(check) {}
 
   std::int32_t Write(std::vector<std::uint32_t> set, int allowance) {
     LetterCounts counts{};
     std::array<std::uint32_t, 256> holders{};
     for (auto i : set) {
-      CountLetters(words_[i], counts);
+      CountLetters(*items_.text[i], counts);
       sigs_[i].ForEach([&](unsigned char l) { ++holders[l]; });
     }
 
@@ -36,16 +36,21 @@ class Writer {
         tree_.nodes[static_cast<std::size_t>(last)].yes = node;
     };
     std::vector<Signature> noSigs;
-    while (set.size() > 1) {
+    std::vector<std::uint32_t> noWords;
+    while (!OneWord(set)) {
       unsigned char letter = 0;
-      for (char c : RankCounts(counts)) {
+      for (char c : items_.questions.Rank(counts, holders)) {
         const auto l = static_cast<unsigned char>(c);
         if (holders[l] == set.size()) continue;  // everyone says yes: no split
         noSigs.clear();
+        noWords.clear();
         for (auto i : set)
-          if (!sigs_[i].Has(l)) noSigs.push_back(sigs_[i]);
+          if (!sigs_[i].Has(l)) {
+            noSigs.push_back(sigs_[i]);
+            if (items_.Variants()) noWords.push_back(items_.word[i]);
+          }
         work_.Spend(set.size());
-        if (check_(noSigs, allowance - 1, &work_)) {
+        if (check_(noSigs, allowance - 1, &work_, noWords)) {
           letter = l;
           break;
         }
@@ -57,7 +62,7 @@ class Writer {
       std::vector<std::uint32_t> no, yes;
       for (auto i : set) (sigs_[i].Has(letter) ? yes : no).push_back(i);
       for (auto i : no) {
-        CountLetters(words_[i], counts, -1);
+        CountLetters(*items_.text[i], counts, -1);
         sigs_[i].ForEach([&](unsigned char l) { --holders[l]; });
       }
 
@@ -67,12 +72,17 @@ class Writer {
       last = question;
       set = std::move(yes);
     }
-    if (set.size() == 1) attach(tree_.AddLeaf(set.front()));
+    if (!set.empty()) attach(tree_.AddLeaf(set.front()));
     return top;
   }
 
  private:
-  const LineList& words_;
+  // Whether a set is down to the spellings of one word (or none).
+  bool OneWord(const std::vector<std::uint32_t>& set) const {
+    return set.size() <= 1 || (items_.Variants() && items_.word[set.front()] == items_.word[set.back()]);
+  }
+
+  const Items& items_;
   const std::vector<Signature>& sigs_;
   LetterTree& tree_;
   Work& work_;
@@ -81,13 +91,12 @@ class Writer {
 
 }  // namespace
 
-LetterTree FirstTree(const LineList& words, const std::vector<Signature>& sigs, int allowance, Work& work,
-                     TreeCheck* check) {
-  std::vector<std::uint32_t> all(words.size());
+LetterTree FirstTree(const Items& items, int allowance, Work& work, TreeCheck* check) {
+  std::vector<std::uint32_t> all(items.Size());
   for (std::uint32_t i = 0; i < all.size(); ++i) all[i] = i;
   LetterTree tree;
-  tree.nodes.reserve(2 * words.size());
-  tree.root = Writer(words, sigs, tree, work, check).Write(std::move(all), allowance);
+  tree.nodes.reserve(2 * items.Size());
+  tree.root = Writer(items, tree, work, check).Write(std::move(all), allowance);
   return tree;
 }
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "listfile/linelist.h"
+#include "tree/items.h"
 #include "tree/signature.h"
 #include "tree/tree.h"
 #include "tree/work.h"
@@ -13,15 +13,18 @@ namespace orvella {
 // Thrown when the work runs out while the First tree is written.
 struct OutOfCheckWork {};
 
-// Whether a set of distinct signatures has a tree with `allowance` no
-// answers: SolvableDistinct, or a stand-in in tests.
-using TreeCheck = bool(std::span<const Signature> set, int allowance, Work* work);
+// Whether a set of distinct signatures (of spellings of `words`, when
+// given) has a tree with `allowance` no answers: SolvableDistinct, or a
+// stand-in in tests.
+using TreeCheck = bool(std::span<const Signature> set, int allowance, Work* work,
+                       std::span<const std::uint32_t> words);
 
-// The First tree of words known to have one with `allowance` no answers. At
-// every question it asks the first letter of the set's ranking whose no-set
-// passes `check` with one no fewer. Throws OutOfCheckWork when `work` runs
-// out, and std::logic_error should no letter pass where the set has a tree.
-LetterTree FirstTree(const LineList& words, const std::vector<Signature>& sigs, int allowance, Work& work,
-                     TreeCheck* check = SolvableDistinct);
+// The First tree of items known to have one with `allowance` no answers. At
+// every question it asks the first question of the set's ranking whose
+// no-set passes `check` with one no fewer. Its questions are places of the
+// items' QuestionSet, and its leaves items. Throws OutOfCheckWork when `work`
+// runs out, and std::logic_error should no question pass where the set has a
+// tree.
+LetterTree FirstTree(const Items& items, int allowance, Work& work, TreeCheck* check = SolvableDistinct);
 
 }  // namespace orvella

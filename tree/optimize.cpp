@@ -241,8 +241,8 @@ class Memo {
 // a side is searched only for what could still beat the best question found.
 class Search {
  public:
-  Search(const LineList& words, std::vector<std::uint32_t> ids, Goal goal, const Bounds& bounds, Shares& work)
-      : words_(words),
+  Search(const Items& items, std::vector<std::uint32_t> ids, Goal goal, const Bounds& bounds, Shares& work)
+      : items_(items),
         ids_(std::move(ids)),
         goal_(goal),
         bounds_(bounds),
@@ -250,8 +250,13 @@ class Search {
         blocks_((ids_.size() + 63) / 64),
         memo_(blocks_) {
     std::array<WordSet, 256> holders;
+    if (items_.Variants()) own_ = WordSet(ids_.size());
     for (std::size_t i = 0; i < ids_.size(); ++i) {
-      sigs_.emplace_back(words_[ids_[i]]);
+      sigs_.push_back(items_.sigs[ids_[i]]);
+      if (items_.Variants()) {
+        words_.push_back(items_.word[ids_[i]]);
+        if (items_.Own(ids_[i])) own_.Add(i);
+      }
       held_.push_back(0);
       sigs_.back().ForEach([&](unsigned char l) {
         ++held_.back();
@@ -273,9 +278,9 @@ class Search {
   // The cost of the best tree of `set` (n words) with `allowance` no answers
   // when it is below `limit`; else a lower bound of at least `limit`.
   Cost Best(const WordSet& set, std::size_t n, int allowance, Cost limit) {
-    if (n <= 1) return {};
+    if (n <= 1 || OneWord(set)) return {};
     if (allowance <= 0) return kNever;
-    if (n == 2) return StepCost(goal_, 2, 1);
+    if (n == 2 && words_.empty()) return StepCost(goal_, 2, 1);
     work_.Spend(kVisit + letters_.size() * blocks_);
     const Part whole{set.Data()};
     Cost known{};
@@ -286,7 +291,7 @@ class Search {
 
     Reach reach{};
     std::vector<Split> splits = SplitsOf(set, n, allowance, reach);
-    Cost bound = std::max(known, bounds_.Of(n, allowance, reach));
+    Cost bound = std::max(known, bounds_.Of(Weight(whole, n), allowance, reach));
     std::erase_if(splits, [](const Split& s) { return s.bound >= kNever; });
     std::stable_sort(splits.begin(), splits.end(), [](const Split& a, const Split& b) { return a.bound < b.bound; });
 
@@ -335,12 +340,17 @@ class Search {
   // ranking. Returns its top node.
   std::int32_t Write(const WordSet& set, int allowance, LetterTree& tree) {
     const std::size_t n = set.Count();
-    if (n == 1) return tree.AddLeaf(ids_[set.First()]);
+    if (n == 1 || OneWord(set)) return tree.AddLeaf(ids_[set.First()]);
     const Cost best = Best(set, n, allowance, kNever);
 
     LetterCounts counts{};
-    set.ForEach([&](std::size_t i) { CountLetters(words_[ids_[i]], counts); });
-    for (char c : RankCounts(counts)) {
+    set.ForEach([&](std::size_t i) { CountLetters(*items_.text[ids_[i]], counts); });
+    std::array<std::uint32_t, 256> held{};
+    if (!items_.questions.Plain())
+      for (std::size_t l = 0; l < letters_.size(); ++l)
+        held[letters_[l]] = static_cast<std::uint32_t>(set.CountWithin(holders_[l]));
+    const Part whole{set.Data()};
+    for (char c : items_.questions.Rank(counts, held)) {
       const auto letter = static_cast<unsigned char>(c);
       const auto slot = std::lower_bound(letters_.begin(), letters_.end(), letter) - letters_.begin();
       const WordSet& holders = holders_[static_cast<std::size_t>(slot)];
@@ -349,7 +359,7 @@ class Search {
       const WordSet yes = set.Within(holders, true), no = set.Within(holders, false);
       const Cost noBound = Known({no.Data()}, n - yesCount, allowance - 1, {letters_.size(), letters_.size()});
       if (!HasTree(no, n - yesCount, allowance - 1, noBound)) continue;
-      const Cost step = StepCost(goal_, n, n - yesCount);
+      const Cost step = StepCost(goal_, Weight(whole, n), Weight({no.Data()}, n - yesCount));
       const Cost yesLimit = best - step - noBound + kTie;
       const Cost yesCost = Best(yes, yesCount, allowance, yesLimit);
       if (yesCost >= yesLimit) continue;
@@ -391,7 +401,9 @@ class Search {
         return true;
       };
       if (std::none_of(splits.begin(), splits.end(), alike))
-        splits.push_back({l, yesCount, StepCost(goal_, n, n - yesCount), {}});
+        splits.push_back({l, yesCount,
+                          StepCost(goal_, Weight({words}, n), Weight({words, holders_[l].Data(), false}, n - yesCount)),
+                          {}});
     }
     std::size_t most = 0;
     set.ForEach([&](std::size_t i) { most = std::max(most, held_[i]); });
@@ -409,9 +421,22 @@ class Search {
   // from its size.
   Cost Known(const Part& set, std::size_t n, int allowance, Reach reach) const {
     if (n <= 1) return {};
-    if (allowance <= 0) return kNever;
+    if (allowance <= 0 && words_.empty()) return kNever;
     if (const auto* m = memo_.Find(set, allowance)) return m->cost;
-    return bounds_.Of(n, allowance, reach);
+    // One word's spellings need no question; whether they are is HasTree's to tell.
+    if (allowance <= 0) return {};
+    return bounds_.Of(Weight(set, n), allowance, reach);
+  }
+
+  // Whether the items of a set are all one word's spellings.
+  bool OneWord(const WordSet& set) const { return !words_.empty() && words_[set.First()] == words_[set.Last()]; }
+
+  // How many of a set's n items count: each word's own spelling.
+  std::size_t Weight(const Part& set, std::size_t n) const {
+    if (words_.empty()) return n;
+    std::size_t w = 0;
+    for (std::size_t b = 0; b < blocks_; ++b) w += static_cast<std::size_t>(std::popcount(set[b] & own_.Data()[b]));
+    return w;
   }
 
   // Whether a set has a tree at all, by the quick check, remembered: when it
@@ -423,27 +448,34 @@ class Search {
     const Part whole{set.Data()};
     if (const auto* m = memo_.Find(whole, allowance)) return m->cost < kNever;
     scratch_.clear();
-    set.ForEach([&](std::size_t i) { scratch_.push_back(sigs_[i]); });
+    scratchWords_.clear();
+    set.ForEach([&](std::size_t i) {
+      scratch_.push_back(sigs_[i]);
+      if (!words_.empty()) scratchWords_.push_back(words_[i]);
+    });
     work_.Spend((n * letters_.size()) << std::min(allowance, 16));
     Work check = work_.Checking();
-    const bool has = SolvableDistinct(scratch_, allowance, &check);
+    const bool has = SolvableDistinct(scratch_, allowance, &check, scratchWords_);
     if (check.Exhausted()) work_.Exhaust();
     memo_.Put(whole, allowance, has ? bound : kNever, !has);
     return has;
   }
 
-  const LineList& words_;
-  const std::vector<std::uint32_t> ids_;  // the list's index of each word searched
+  const Items& items_;
+  const std::vector<std::uint32_t> ids_;  // the index of each item searched
   const Goal goal_;
   const Bounds& bounds_;
   Shares& work_;
   const std::size_t blocks_;
   std::vector<Signature> sigs_;
+  std::vector<std::uint32_t> words_;  // with variants: each item's word
+  WordSet own_;                       // with variants: the items that are their word's own spelling
   std::vector<std::size_t> held_;       // the letters of each word
   std::vector<unsigned char> letters_;  // the letters some word holds, ascending
   std::vector<WordSet> holders_;        // for each of them the words holding it
   Memo memo_;
   std::vector<Signature> scratch_;
+  std::vector<std::uint32_t> scratchWords_;
 };
 
 // A tree whose subtrees are replaced, one at a time, by the best trees of their
@@ -451,8 +483,8 @@ class Search {
 // search serves a short list; a long one gets a small search for each subtree.
 class Improver {
  public:
-  Improver(const LineList& words, int misses, Goal goal, const Bounds& bounds, Shares& work, Search* whole)
-      : words_(words), misses_(misses), goal_(goal), bounds_(bounds), work_(work), whole_(whole) {}
+  Improver(const Items& items, int misses, Goal goal, const Bounds& bounds, Shares& work, Search* whole)
+      : items_(items), misses_(misses), goal_(goal), bounds_(bounds), work_(work), whole_(whole) {}
 
   // The tree with every largest subtree of three to `most` words improved,
   // as far as `share` of the work for each allows.
@@ -536,7 +568,7 @@ class Improver {
         set = WordSet(search->Size());
         for (auto id : ids) set.Add(id);
       } else {
-        local = std::make_unique<Search>(words_, std::move(ids), goal_, bounds_, work_);
+        local = std::make_unique<Search>(items_, std::move(ids), goal_, bounds_, work_);
         search = local.get();
         set = search->All();
       }
@@ -548,7 +580,7 @@ class Improver {
     return Copy(node, allowance, false);
   }
 
-  const LineList& words_;
+  const Items& items_;
   const int misses_;
   const Goal goal_;
   const Bounds& bounds_;
@@ -562,9 +594,23 @@ class Improver {
   std::vector<Cost> cost_;         // the cost of each node's subtree
 };
 
-Cost CostOf(Goal goal, const LetterTree& tree) {
-  const TreeStats s = StatsOf(tree);
-  const auto q = static_cast<std::int64_t>(s.totalQuestions), m = static_cast<std::int64_t>(s.totalMisses);
+// The cost of a tree of items: the questions and no answers of each word's
+// own spelling on its way to a leaf.
+Cost CostOf(Goal goal, const Items& items, const LetterTree& tree) {
+  std::int64_t q = 0, m = 0;
+  if (!items.Variants()) {
+    const TreeStats s = StatsOf(tree);
+    q = static_cast<std::int64_t>(s.totalQuestions);
+    m = static_cast<std::int64_t>(s.totalMisses);
+  } else {
+    for (const std::uint32_t item : items.own)
+      for (std::int32_t node = tree.root; !tree[node].IsLeaf();) {
+        const bool yes = items.sigs[item].Has(tree[node].letter);
+        ++q;
+        m += !yes;
+        node = yes ? tree[node].yes : tree[node].no;
+      }
+  }
   return goal == Goal::FewestMisses ? Cost{m, q} : Cost{q, m};
 }
 
@@ -575,9 +621,9 @@ constexpr std::uint64_t kSmallShare = 2;
 
 }  // namespace
 
-Optimized Optimize(const LineList& words, int misses, Goal goal, std::uint64_t work, const LetterTree& first,
+Optimized Optimize(const Items& items, int misses, Goal goal, std::uint64_t work, const LetterTree& first,
                    const std::atomic<bool>* stop) {
-  const std::size_t n = words.size();
+  const std::size_t n = items.Size();
   Shares left(work, stop);
   const Bounds bounds(goal, misses, std::min(n, kLargest));
   std::unique_ptr<Search> whole;
@@ -585,7 +631,7 @@ Optimized Optimize(const LineList& words, int misses, Goal goal, std::uint64_t w
     try {
       std::vector<std::uint32_t> ids(n);
       for (std::uint32_t i = 0; i < n; ++i) ids[i] = i;
-      whole = std::make_unique<Search>(words, std::move(ids), goal, bounds, left);
+      whole = std::make_unique<Search>(items, std::move(ids), goal, bounds, left);
     } catch (const OutOfWork&) {
       return {first, false};
     }
@@ -593,9 +639,11 @@ Optimized Optimize(const LineList& words, int misses, Goal goal, std::uint64_t w
 
   // Small subtrees first, then larger ones: each pass gives the next a
   // better tree to beat, and a short list's search remembers what they found.
+  // A subtree's leaves tell its words, not all their spellings: with
+  // variants only the whole list's search can be trusted.
   LetterTree tree = first;
-  Improver improver(words, misses, goal, bounds, left, whole.get());
-  for (std::size_t most = 8; most < std::min(n, kLargest + 1); most *= 2) {
+  Improver improver(items, misses, goal, bounds, left, whole.get());
+  for (std::size_t most = 8; most < std::min(n, kLargest + 1) && !items.Variants(); most *= 2) {
     if (whole && left.Left() < work - work / kSmallShare) break;
     try {
       left.Share(left.Left());
@@ -610,7 +658,7 @@ Optimized Optimize(const LineList& words, int misses, Goal goal, std::uint64_t w
   try {
     left.Share(left.Left());
     const WordSet all = whole->All();
-    const Cost limit = CostOf(goal, tree) + kTie;
+    const Cost limit = CostOf(goal, items, tree) + kTie;
     if (whole->Best(all, n, misses, limit) < limit) {
       LetterTree best;
       best.nodes.reserve(2 * n);

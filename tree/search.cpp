@@ -1,11 +1,14 @@
 #include "search.h"
 
 #include <cstdint>
+#include <map>
+#include <stdexcept>
 #include <optional>
 #include <vector>
 
 #include "signature.h"
 #include "tree/first.h"
+#include "tree/items.h"
 #include "tree/optimize.h"
 #include "tree/work.h"
 
@@ -19,13 +22,13 @@ std::vector<Signature> SignaturesOf(const LineList& words) {
   return sigs;
 }
 
-// How many letters some but not all of the words hold, found without keeping
-// the words' signatures.
-int SplittingLetters(const LineList& words) {
+// How many questions some but not all of the signatures answer yes to.
+template <class Range, class SignatureOf>
+int Splitting(const Range& range, SignatureOf&& signatureOf) {
   Signature some, all;
   bool first = true;
-  for (const auto& w : words) {
-    const Signature s(w);
+  for (const auto& x : range) {
+    const Signature s = signatureOf(x);
     some |= s;
     if (first)
       all = s;
@@ -38,35 +41,81 @@ int SplittingLetters(const LineList& words) {
   return splitting;
 }
 
-}  // namespace
+// Turns a tree of items, as the searches write it, into one of words: every
+// leaf names its word, the leaves that only other spellings reach list them,
+// and every question its kind and letter.
+void Resolve(LetterTree& tree, const Items& items) {
+  if (tree.Empty()) return;
+  if (items.Variants()) {
+    std::vector<bool> own(tree.nodes.size());
+    std::map<std::int32_t, std::vector<std::string>> others;
+    for (std::size_t i = 0; i < items.Size(); ++i) {
+      std::int32_t node = tree.root;
+      while (!tree[node].IsLeaf()) node = items.sigs[i].Has(tree[node].letter) ? tree[node].yes : tree[node].no;
+      if (items.WordOf(i) != items.WordOf(tree[node].word))
+        throw std::logic_error("the letter tree took a spelling to another word");
+      if (items.Own(i))
+        own[static_cast<std::size_t>(node)] = true;
+      else
+        others[node].push_back(*items.text[i]);
+    }
+    for (auto& [leaf, spellings] : others)
+      if (!own[static_cast<std::size_t>(leaf)]) tree.spellings.emplace(leaf, std::move(spellings));
+    for (auto& n : tree.nodes)
+      if (n.IsLeaf()) n.word = items.WordOf(n.word);
+  }
+  if (!items.questions.Plain())
+    for (auto& n : tree.nodes)
+      if (!n.IsLeaf()) {
+        const Question q = items.questions.At(n.letter);
+        n.kind = q.kind;
+        n.letter = q.letter;
+      }
+}
 
-Solution Solve(const LineList& words, const SolveOptions& options) {
+Solution SolveItems(const Items& items, std::size_t words, const SolveOptions& options) {
   Solution solution;
-  // Long lists mostly fail on the count of their splitting letters alone.
-  if (BeyondCapacity(words.size(), SplittingLetters(words), options.misses)) return solution;
-  const auto sigs = SignaturesOf(words);
+  if (BeyondCapacity(words, Splitting(items.sigs, [](const Signature& s) { return s; }), options.misses))
+    return solution;
   Work check(options.check, options.stop);
-  if (!Solvable(sigs, options.misses, &check)) {
+  if (!Solvable(items.sigs, options.misses, &check, items.word)) {
     solution.optimal = !check.Exhausted();
     return solution;
   }
   // Writing asks the check again at every question: a work of its own.
   Work write(options.check, options.stop);
-  LetterTree first;
+  LetterTree tree;
   try {
-    first = FirstTree(words, sigs, options.misses, write);
+    tree = FirstTree(items, options.misses, write);
   } catch (const OutOfCheckWork&) {
     solution.optimal = false;
     return solution;
   }
-  if (options.goal == Goal::First || words.size() <= 2) {
-    solution.tree = std::move(first);
-    return solution;
+  if (options.goal != Goal::First && items.Size() > 2) {
+    Optimized best = Optimize(items, options.misses, options.goal, options.work, tree, options.stop);
+    tree = std::move(best.tree);
+    solution.optimal = best.proven;
   }
-  Optimized best = Optimize(words, options.misses, options.goal, options.work, first, options.stop);
-  solution.tree = std::move(best.tree);
-  solution.optimal = best.proven;
+  Resolve(tree, items);
+  solution.tree = std::move(tree);
   return solution;
+}
+
+}  // namespace
+
+Solution Solve(const LineList& words, const SolveOptions& options) {
+  // Long lists mostly fail on the count of their splitting letters alone,
+  // found before any signature is kept.
+  if (options.asking.Plain() &&
+      BeyondCapacity(words.size(), Splitting(words, [](const std::string& w) { return Signature(w); }),
+                     options.misses))
+    return {};
+  return SolveItems(MakeItems(words, {}, options.asking), words.size(), options);
+}
+
+Solution SolveSpellings(const Spellings& list, const SolveOptions& options) {
+  if (list.others.empty()) return Solve(list.words, options);
+  return SolveItems(MakeItems(list.words, list.others, options.asking), list.words.size(), options);
 }
 
 LineList ResultLines(const LineList& words, const Solution& solution) {

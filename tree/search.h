@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "listfile/linelist.h"
+#include "tree/spellings.h"
 #include "tree/tree.h"
 
 namespace orvella {
@@ -43,6 +44,7 @@ struct SolveOptions {
   std::uint64_t check = kCheckWork;
   // Set by another thread to end the search: Solve then throws Cancelled (tree/work.h).
   const std::atomic<bool>* stop = nullptr;
+  Asking asking{};  // which questions may be asked
 };
 
 struct Solution {
@@ -56,6 +58,11 @@ struct Solution {
 // The tree of a list for a goal. Among letters of equal cost the one ranked
 // first in the set's own ranking wins, so the answer never depends on chance.
 Solution Solve(const LineList& words, const SolveOptions& options = {});
+
+// The same for words with other spellings: every spelling is taken to a leaf
+// of its word, within the misses allowed. The goals and the statistics count
+// each word's own spelling only.
+Solution SolveSpellings(const Spellings& list, const SolveOptions& options = {});
 
 // The lines Build shows for a solution: the tree's, or the single line
 // kNoSolution.

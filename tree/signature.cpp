@@ -31,6 +31,9 @@ std::uint64_t Capacity(int k, int allowance) {
   return sum;
 }
 
+// Whether the spellings of a set, standing together by word, are one word's.
+bool OneWord(std::span<const std::uint32_t> words) { return !words.empty() && words.front() == words.back(); }
+
 // Counting bits is most of the work here. Where the platform can pick a
 // function by processor at load time, a copy that uses the processor's own
 // bit count stands beside the portable one.
@@ -44,8 +47,13 @@ std::uint64_t Capacity(int k, int allowance) {
 // holding it, so that splitting a subset is a few word-wide operations.
 class Universe {
  public:
-  Universe(std::span<const Signature> sigs, Work* work)
-      : sigs_(sigs), blocks_((sigs.size() + 63) / 64), work_(work) {
+  Universe(std::span<const Signature> sigs, std::span<const std::uint32_t> words, Work* work)
+      : sigs_(sigs), words_(words), blocks_((sigs.size() + 63) / 64), work_(work) {
+    // A word of many spellings leaves that many in play after all its no answers.
+    for (std::size_t i = 0, run = 0; i < words.size(); ++i) {
+      run = (i > 0 && words[i] == words[i - 1]) ? run + 1 : 1;
+      slack_ = std::max(slack_, run);
+    }
     Signature present;
     for (const auto& s : sigs) present |= s;
     std::array<std::size_t, 256> slot{};
@@ -71,7 +79,7 @@ class Universe {
   // order, until one word is left (a tree exists) or no letter qualifies.
   ORVELLA_HOT bool Solvable(WordSet aliveSet, int allowance) const {
     std::size_t m = aliveSet.Count();
-    if (m <= 1) return true;
+    if (m <= 1 || OneWord(aliveSet)) return true;
     if (allowance <= 0) return false;
     // Every no answer removes at least one word, so distinct words never
     // need more than n - 1 of them.
@@ -80,7 +88,7 @@ class Universe {
     if (!Spend(letters_.size() * blocks_)) return false;
     std::vector<std::size_t> holding;
     const int splitting = Splitting(aliveSet, m, holding);
-    if (m > Capacity(splitting, allowance) || !Covered(holding, m, allowance)) return false;
+    if (Words(aliveSet, m) > Capacity(splitting, allowance) || !Covered(holding, m, allowance)) return false;
 
     const std::uint64_t noCapacity = Capacity(splitting, allowance - 1);
     std::uint64_t* alive = aliveSet.Data();
@@ -99,15 +107,15 @@ class Universe {
           lacking += static_cast<std::size_t>(std::popcount(no[b]));
         }
         holding[l] = lacking > 0 ? m - lacking : 0;
-        if (lacking == 0 || lacking == m || lacking > noCapacity || lacking == failed[l]) continue;
-        if (allowance > 1 && !SolvableNoSet(noSet, lacking, allowance - 1)) {
+        if (lacking == 0 || lacking == m || lacking > noCapacity * slack_ || lacking == failed[l]) continue;
+        if ((allowance > 1 || slack_ > 1) && !SolvableNoSet(noSet, lacking, allowance - 1)) {
           if (work_ && work_->Exhausted()) return false;
           failed[l] = lacking;
           continue;
         }
         for (std::size_t b = 0; b < blocks_; ++b) alive[b] &= ~no[b];
         m -= lacking;
-        if (m <= 1) return true;
+        if (m <= 1 || OneWord(aliveSet)) return true;
         progress = true;
       }
       // Answering no to every question on a path leaves at most one word, so
@@ -119,13 +127,30 @@ class Universe {
   }
 
   // Whether some `allowance` letters, held by the words as `holding` says
-  // (each count no less than the truth), may be held by all but one of m words.
-  static bool Covered(std::vector<std::size_t> holding, std::size_t m, int allowance) {
+  // (each count no less than the truth), may be held by all but one of m
+  // words (all but one word's spellings).
+  bool Covered(std::vector<std::size_t> holding, std::size_t m, int allowance) const {
     const auto top = holding.begin() + std::min<std::ptrdiff_t>(allowance, std::ssize(holding));
     std::partial_sort(holding.begin(), top, holding.end(), std::greater<>());
     std::size_t held = 0;
     for (auto h = holding.begin(); h != top; ++h) held += std::min(*h, m);
-    return held + 1 >= m;
+    return held + slack_ >= m;
+  }
+
+  // Whether every item of a set is a spelling of one word: its spellings
+  // stand together, so the first and the last item tell.
+  bool OneWord(const WordSet& set) const { return !words_.empty() && words_[set.First()] == words_[set.Last()]; }
+
+  // How many words the m items of a set are spellings of.
+  std::size_t Words(const WordSet& set, std::size_t m) const {
+    if (words_.empty()) return m;
+    std::size_t n = 0;
+    std::uint32_t last = 0;
+    set.ForEach([&](std::size_t i) {
+      n += n == 0 || words_[i] != last;
+      last = words_[i];
+    });
+    return n;
   }
 
   // How many letters some but not all of the m words of `alive` hold; and
@@ -150,12 +175,18 @@ class Universe {
   bool SolvableNoSet(const WordSet& no, std::size_t count, int allowance) const {
     if (count * 8 > sigs_.size()) return Solvable(no, allowance);
     std::vector<Signature> part;
+    std::vector<std::uint32_t> words;
     part.reserve(count);
-    no.ForEach([&](std::size_t id) { part.push_back(sigs_[id]); });
-    return SolvableDistinct(part, allowance, work_);
+    no.ForEach([&](std::size_t id) {
+      part.push_back(sigs_[id]);
+      if (!words_.empty()) words.push_back(words_[id]);
+    });
+    return SolvableDistinct(part, allowance, work_, words);
   }
 
   std::span<const Signature> sigs_;
+  std::span<const std::uint32_t> words_;  // empty: each signature a word of its own
+  std::size_t slack_ = 1;                 // the most spellings of one word
   std::size_t blocks_;
   std::vector<unsigned char> letters_;
   std::vector<std::uint64_t> holders_;  // letters_.size() rows of blocks_ words
@@ -168,26 +199,34 @@ bool BeyondCapacity(std::size_t words, int splitting, int allowance) {
   return words > 1 && allowance >= 0 && words > Capacity(splitting, allowance);
 }
 
-bool SolvableDistinct(std::span<const Signature> set, int allowance, Work* work) {
-  if (set.size() <= 1) return true;
+bool SolvableDistinct(std::span<const Signature> set, int allowance, Work* work,
+                      std::span<const std::uint32_t> words) {
+  if (set.size() <= 1 || OneWord(words)) return true;
   if (allowance <= 0) return false;
-  const Universe universe(set, work);
+  const Universe universe(set, words, work);
   return universe.Solvable(universe.All(), allowance);
 }
 
-bool Solvable(std::span<const Signature> set, int allowance, Work* work) {
-  if (set.size() <= 1) return true;
+bool Solvable(std::span<const Signature> set, int allowance, Work* work, std::span<const std::uint32_t> words) {
+  if (set.size() <= 1 || OneWord(words)) return true;
   if (allowance <= 0) return false;
-  const Universe universe(set, work);
+  const Universe universe(set, words, work);
   const WordSet all = universe.All();
   // Long lists mostly fail on the capacity alone: check it before sorting.
   std::vector<std::size_t> holding;
-  if (set.size() > Capacity(universe.Splitting(all, set.size(), holding), allowance)) return false;
+  if (universe.Words(all, set.size()) > Capacity(universe.Splitting(all, set.size(), holding), allowance))
+    return false;
 
   if (!universe.Spend(set.size())) return false;
-  std::vector<Signature> sorted(set.begin(), set.end());
+  // Spellings of different words that answer every question alike can never
+  // be told apart.
+  std::vector<std::pair<Signature, std::uint32_t>> sorted;
+  sorted.reserve(set.size());
+  for (std::size_t i = 0; i < set.size(); ++i)
+    sorted.emplace_back(set[i], words.empty() ? static_cast<std::uint32_t>(i) : words[i]);
   std::sort(sorted.begin(), sorted.end());
-  if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) return false;
+  for (std::size_t i = 1; i < sorted.size(); ++i)
+    if (sorted[i].first == sorted[i - 1].first && sorted[i].second != sorted[i - 1].second) return false;
   return universe.Solvable(all, allowance);
 }
 

@@ -52,9 +52,15 @@ bool BeyondCapacity(std::size_t words, int splitting, int allowance);
 // which no path meets more than `allowance` no answers. Order does not matter.
 // The steps go to `work`, if given; once it is exhausted the answer is false
 // and means nothing.
-bool Solvable(std::span<const Signature> set, int allowance, Work* work = nullptr);
+//
+// With `words`, the signatures are spellings and words[i] tells whose: a
+// leaf may then hold several spellings of one word, and every word's
+// spellings must stand together in the set.
+bool Solvable(std::span<const Signature> set, int allowance, Work* work = nullptr,
+              std::span<const std::uint32_t> words = {});
 
-// The same for a set known to hold no two equal signatures.
-bool SolvableDistinct(std::span<const Signature> set, int allowance, Work* work = nullptr);
+// The same for a set known to hold no two equal signatures of different words.
+bool SolvableDistinct(std::span<const Signature> set, int allowance, Work* work = nullptr,
+                      std::span<const std::uint32_t> words = {});
 
 }  // namespace orvella

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "signature.h"
+#include "tree/items.h"
 #include "tree/search.h"
 #include "tree/work.h"
 #include "wordset.h"
@@ -143,10 +144,13 @@ std::vector<std::vector<std::size_t>> SameLetterGroups(const LineList& words) {
   return groups;
 }
 
-Suggestion Suggest(const LineList& words, int allowance, std::uint64_t work, const std::atomic<bool>* stop) {
+namespace {
+
+// The suggestion for words given by the questions they answer yes to.
+Suggestion SuggestSignatures(const std::vector<Signature>& sigs, int allowance, std::uint64_t work,
+                             const std::atomic<bool>* stop) {
   Suggestion s;
   s.allowance = allowance;
-  const std::vector<Signature> sigs(words.begin(), words.end());
   Work check(kCheckWork, stop);
   if (Solvable(sigs, allowance, &check)) return s;
 
@@ -181,10 +185,95 @@ Suggestion Suggest(const LineList& words, int allowance, std::uint64_t work, con
     s.fewest = !budget.Exhausted() && !s.unsettled;
   }
 
-  std::vector<bool> keep(words.size());
+  std::vector<bool> keep(sigs.size());
   kept.ForEach([&](std::size_t id) { keep[first[id]] = true; });
-  for (std::size_t i = 0; i < words.size(); ++i)
+  for (std::size_t i = 0; i < sigs.size(); ++i)
     if (!keep[i]) s.drop.push_back(i);
+  return s;
+}
+
+// The suggestion for words with other spellings: a word clashes with the
+// words before it when a spelling of each answers every question alike; the
+// words are then kept in list order while all their spellings can be routed.
+Suggestion SuggestSpellings(const Items& items, std::size_t words, int allowance, const std::atomic<bool>* stop) {
+  Suggestion s;
+  s.allowance = allowance;
+  Work check(kCheckWork, stop);
+  if (Solvable(items.sigs, allowance, &check, items.word)) return s;
+  s.fewest = false;
+
+  std::vector<bool> later(words);  // a later word of a group
+  for (const auto& group : LetterClasses(items.sigs)) {
+    std::vector<std::size_t> owners;
+    bool others = false;
+    for (auto i : group) {
+      if (std::find(owners.begin(), owners.end(), items.WordOf(i)) == owners.end()) owners.push_back(items.WordOf(i));
+      others |= !items.Own(i);
+    }
+    if (owners.size() < 2) continue;
+    std::sort(owners.begin(), owners.end());
+    for (std::size_t k = 1; k < owners.size(); ++k) later[owners[k]] = true;
+    if (!others) {
+      s.sameLetters.push_back(owners);
+      continue;
+    }
+    auto& clash = s.clashes.emplace_back();
+    for (auto i : group) clash.push_back({*items.text[i], items.WordOf(i)});
+  }
+  std::sort(s.clashes.begin(), s.clashes.end(), [](const auto& a, const auto& b) { return a.front().word < b.front().word; });
+
+  std::vector<Signature> sigs;
+  std::vector<std::uint32_t> owners;
+  for (std::size_t i = 0; i < items.Size(); ++i)
+    if (!later[items.WordOf(i)]) {
+      sigs.push_back(items.sigs[i]);
+      owners.push_back(items.WordOf(i));
+    }
+  s.tooMany = !Solvable(sigs, allowance, &check, owners);
+  s.unsettled = check.Exhausted();
+
+  // Each word in list order, kept while the kept words' spellings can all be routed.
+  Work inOrder(kKeepInOrderWork, stop);
+  std::vector<bool> kept(words);
+  sigs.clear();
+  owners.clear();
+  for (std::size_t i = 0; i < items.Size();) {
+    const std::uint32_t w = items.WordOf(i);
+    const std::size_t mark = sigs.size();
+    for (; i < items.Size() && items.WordOf(i) == w; ++i) {
+      sigs.push_back(items.sigs[i]);
+      owners.push_back(w);
+    }
+    kept[w] = !inOrder.Exhausted() && Solvable(sigs, allowance, &inOrder, owners);
+    if (!kept[w]) {
+      sigs.resize(mark);
+      owners.resize(mark);
+    }
+  }
+  for (std::size_t w = 0; w < words; ++w)
+    if (!kept[w]) s.drop.push_back(w);
+  return s;
+}
+
+}  // namespace
+
+Suggestion Suggest(const LineList& words, int allowance, std::uint64_t work, const std::atomic<bool>* stop) {
+  return SuggestSignatures({words.begin(), words.end()}, allowance, work, stop);
+}
+
+Suggestion Suggest(const Spellings& list, const Asking& asking, int allowance, std::uint64_t work,
+                   const std::atomic<bool>* stop) {
+  if (list.others.empty() && asking.Plain()) return Suggest(list.words, allowance, work, stop);
+  const Items items = MakeItems(list.words, list.others, asking);
+  Suggestion s = items.Variants() ? SuggestSpellings(items, list.words.size(), allowance, stop)
+                                  : SuggestSignatures(items.sigs, allowance, work, stop);
+  if (!s.drop.empty() && !asking.avoid.empty()) {
+    Asking every = asking;
+    every.avoid.clear();
+    const Items free = MakeItems(list.words, list.others, every);
+    Work check(kCheckWork, stop);
+    if (Solvable(free.sigs, allowance, &check, free.word)) s.avoided = AvoidedLetters(asking);
+  }
   return s;
 }
 

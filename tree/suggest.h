@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "listfile/linelist.h"
+#include "tree/questions.h"
+#include "tree/spellings.h"
 
 namespace orvella {
 
@@ -25,6 +27,16 @@ struct Suggestion {
   // found, and the list may have one.
   bool unsettled = false;
   int allowance = 2;
+  // Spellings of different words, at least one of them another spelling of
+  // its word, that no question asked tells apart; each group in list order.
+  struct Spelt {
+    std::string spelling;
+    std::size_t word;
+  };
+  std::vector<std::vector<Spelt>> clashes;
+  // The avoided letters (as AvoidedLetters() gives them) when the list would
+  // have a tree if they could be asked.
+  std::string avoided;
 };
 
 // How much work Suggest() may do: enough to solve a few hundred dictionary
@@ -46,5 +58,11 @@ inline constexpr std::uint64_t kKeepInOrderWork = 100'000'000;
 // set.
 Suggestion Suggest(const LineList& words, int allowance = 2, std::uint64_t work = kSuggestWork,
                    const std::atomic<bool>* stop = nullptr);
+
+// The same for words with other spellings, asked as `asking` says. With
+// other spellings it keeps words in list order while the kept words' spellings
+// can all be routed, and `fewest` is false.
+Suggestion Suggest(const Spellings& list, const Asking& asking, int allowance = 2,
+                   std::uint64_t work = kSuggestWork, const std::atomic<bool>* stop = nullptr);
 
 }  // namespace orvella

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "tree/signature.h"
+
 namespace orvella {
 
 namespace {
@@ -20,6 +22,14 @@ std::string Plural(std::size_t n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
+// What a group of spellings that no question tells apart has in common: the
+// same letters, or (where only some questions may be asked) less.
+std::string AlikeText(const std::vector<std::string>& spellings) {
+  const Signature first(spellings.front());
+  const bool same = std::all_of(spellings.begin(), spellings.end(), [&](const auto& w) { return Signature(w) == first; });
+  return same ? " use the same letters" : " cannot be told apart by the questions asked";
+}
+
 std::string SameLettersLine(const LineList& words, const std::vector<std::size_t>& group) {
   std::vector<std::string> spellings;
   for (auto i : group)
@@ -28,6 +38,7 @@ std::string SameLettersLine(const LineList& words, const std::vector<std::size_t
     if (spellings.front().empty()) return std::to_string(group.size()) + " empty words cannot be told apart";
     return spellings.front() + " is in the list " + std::to_string(group.size()) + " times";
   }
+  const std::string alike = AlikeText(spellings);
   // Keep the line short: case variants of a long word can be many.
   constexpr std::size_t kShown = 4;
   if (spellings.size() > kShown + 1) {
@@ -35,7 +46,24 @@ std::string SameLettersLine(const LineList& words, const std::vector<std::size_t
     spellings.resize(kShown);
     spellings.push_back(std::to_string(more) + " more");
   }
-  return JoinWords(spellings) + " use the same letters";
+  return JoinWords(spellings) + alike;
+}
+
+// "Lybra (Libra) and Lyra use the same letters": another spelling names its word.
+std::string ClashLine(const LineList& words, const std::vector<Suggestion::Spelt>& clash) {
+  std::vector<std::string> spellings, names;
+  for (const auto& c : clash) {
+    spellings.push_back(c.spelling);
+    names.push_back(c.spelling == words[c.word] ? c.spelling : c.spelling + " (" + words[c.word] + ")");
+  }
+  return JoinWords(names) + AlikeText(spellings);
+}
+
+// "avoiding B, D and P leaves no tree"
+std::string AvoidedLine(const std::string& letters) {
+  std::vector<std::string> names;
+  for (char l : letters) names.emplace_back(1, l);
+  return "avoiding " + JoinWords(names) + " leaves no tree";
 }
 
 std::string TooManyLine(const Suggestion& s) {
@@ -60,6 +88,8 @@ constexpr const char* kDot = " \xB7 ";
 std::vector<std::string> Reasons(const LineList& words, const Suggestion& s) {
   std::vector<std::string> lines;
   for (const auto& group : s.sameLetters) lines.push_back(SameLettersLine(words, group));
+  for (const auto& clash : s.clashes) lines.push_back(ClashLine(words, clash));
+  if (!s.avoided.empty()) lines.push_back(AvoidedLine(s.avoided));
   if (s.tooMany) lines.push_back(TooManyLine(s));
   return lines;
 }
@@ -89,6 +119,34 @@ std::string StatsLine(const TreeStats& stats, bool optimal) {
   }
   if (!optimal) line += std::string(kDot) + "not proven best";
   return line;
+}
+
+std::string TradeoffCell(const Tradeoff::Outcome& o) {
+  const TreeStats& s = o.stats;
+  std::string cell = std::to_string(s.maxQuestions) + "/" + OneDecimal(s.meanQuestions) + "  " +
+                     std::to_string(s.maxMisses) + "/" + OneDecimal(s.meanMisses);
+  return o.optimal ? cell : cell + " *";
+}
+
+std::vector<std::string> TradeoffLines(const std::vector<Tradeoff>& rows) {
+  constexpr std::size_t kCell = 19;
+  const auto pad = [](std::string s, std::size_t width) {
+    if (s.size() < width) s.resize(width, ' ');
+    return s;
+  };
+  std::vector<std::string> lines{"misses  tree  " + pad("first", kCell) + pad("fewest-misses", kCell) +
+                                 "fewest-questions"};
+  for (const auto& row : rows) {
+    std::string line = pad(std::to_string(row.misses), 8) + pad(!row.exists ? "?" : *row.exists ? "yes" : "no", 6);
+    for (std::size_t g = 0; g < row.goals.size(); ++g) {
+      const std::string cell = TradeoffCell(row.goals[g]);
+      line += g + 1 < row.goals.size() ? pad(cell, kCell) : cell;
+    }
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    lines.push_back(line);
+  }
+  lines.emplace_back("Each goal: questions most/mean, misses most/mean; * not proven best; ? too hard to settle.");
+  return lines;
 }
 
 }  // namespace orvella

@@ -5,6 +5,7 @@
 
 #include "listfile/linelist.h"
 #include "tree/suggest.h"
+#include "tree/tradeoffs.h"
 #include "tree/tree.h"
 
 namespace orvella {
@@ -25,5 +26,13 @@ std::string Summary(const LineList& words, const Suggestion& s);
 // One line on a tree: "12 words · up to 6 questions, 4.1 on average · up to 2
 // misses, 1.3 on average"; "· not proven best" follows when `optimal` is false.
 std::string StatsLine(const TreeStats& stats, bool optimal = true);
+
+// The trade-offs as a table, a row for each allowance: whether a tree
+// exists, and for each goal its most and mean questions and misses ("6/4.1
+// 2/1.3", with " *" when not proven best), then a line that says so.
+std::vector<std::string> TradeoffLines(const std::vector<Tradeoff>& rows);
+
+// A goal's cell of that table.
+std::string TradeoffCell(const Tradeoff::Outcome& outcome);
 
 }  // namespace orvella

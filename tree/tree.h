@@ -1,41 +1,58 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "listfile/linelist.h"
 #include "tree/fold.h"
+#include "tree/questions.h"
 
 namespace orvella {
 
-// A letter tree over a list of words: every question asks whether the word
-// holds a letter and leads on to one node on a yes and one on a no; every
-// leaf is one word of the list. Nodes refer to each other by index, so a tree
-// of many thousand words is one allocation.
+// A letter tree over a list of words: every question asks something of the
+// word's letter (most often whether the word holds it) and leads on to one
+// node on a yes and one on a no; every leaf is one word of the list. Nodes
+// refer to each other by index, so a tree of many thousand words is one
+// allocation. With spelling variants a word may stand at several leaves: the
+// one its own spelling reaches, and leaves that only its other spellings
+// reach.
 struct LetterTree {
   struct Node {
-    std::int32_t yes = -1;     // question: the node a yes leads to; -1 on a leaf
-    std::int32_t no = -1;      // question: the node a no leads to
-    std::uint32_t word = 0;    // leaf: the word's index in the list
-    unsigned char letter = 0;  // question: the letter, folded to upper case
+    std::int32_t yes = -1;          // question: the node a yes leads to; -1 on a leaf
+    std::int32_t no = -1;           // question: the node a no leads to
+    std::uint32_t word = 0;         // leaf: the word's index in the list
+    unsigned char letter = 0;       // question: the letter, folded to upper case
+    Kind kind = Kind::Contains;     // question: what it asks of the letter
 
     bool IsLeaf() const { return yes < 0; }
+    Question Asks() const { return {kind, letter}; }
   };
 
   std::vector<Node> nodes;
   std::int32_t root = -1;  // -1 for the tree of no words
+  // The leaves that only other spellings of their word reach, with those
+  // spellings in list order.
+  std::map<std::int32_t, std::vector<std::string>> spellings;
 
   bool Empty() const { return root < 0; }
   const Node& operator[](std::int32_t i) const { return nodes[static_cast<std::size_t>(i)]; }
+  // Whether a leaf is the one its word's own spelling reaches.
+  bool Own(std::int32_t leaf) const { return spellings.empty() || !spellings.contains(leaf); }
 
   std::int32_t AddLeaf(std::uint32_t word);
-  std::int32_t AddQuestion(unsigned char letter, std::int32_t yes, std::int32_t no);
+  std::int32_t AddQuestion(unsigned char letter, std::int32_t yes, std::int32_t no, Kind kind = Kind::Contains);
 };
 
+// A leaf as the lines show it: the word, and the other spellings that alone
+// reach it in parentheses: "Libra (Lybra)".
+std::string LeafText(const LineList& words, const LetterTree& tree, std::int32_t leaf);
+
 // The tree as text lines: a question is its heading (the indent and the
-// letter, in lower case when `lowerCase`), then the no-branch three blanks
+// letter, in lower case when `lowerCase`, after its kind's name unless it
+// asks whether the word contains it), then the no-branch three blanks
 // deeper with the case flipped, an empty line, then the yes-branch at the
 // heading's indent; a word is the leaf "- word".
 LineList TreeLines(const LineList& words, const LetterTree& tree, const std::string& indent = {},
@@ -54,11 +71,15 @@ void ForEachLine(const LineList& words, const LetterTree& tree, F&& line, std::s
       const auto& n = tree[node];
       text.assign(indent);
       if (n.IsLeaf()) {
-        text.append("- ").append(words[n.word]);
+        text.append("- ").append(tree.spellings.empty() ? words[n.word] : LeafText(words, tree, node));
         line(std::as_const(text));
         return;
       }
-      text += static_cast<char>(lower ? FoldLower(n.letter) : n.letter);
+      const unsigned char letter = lower ? FoldLower(n.letter) : n.letter;
+      if (n.kind == Kind::Contains)
+        text += static_cast<char>(letter);
+      else
+        text += QuestionLabel(n.kind, letter);
       line(std::as_const(text));
       indent.append("   ");
       self(self, n.no, !lower);
@@ -71,8 +92,8 @@ void ForEachLine(const LineList& words, const LetterTree& tree, F&& line, std::s
   walk(walk, tree.root, lowerCase);
 }
 
-// Calls f(word, questions, misses) for every leaf, in the order the lines
-// show them: a question's no-branch before its yes-branch.
+// Calls f(word, questions, misses) for every word's own leaf, in the order
+// the lines show them: a question's no-branch before its yes-branch.
 template <class F>
 void ForEachLeaf(const LetterTree& tree, F&& f) {
   if (tree.Empty()) return;
@@ -86,7 +107,7 @@ void ForEachLeaf(const LetterTree& tree, F&& f) {
     stack.pop_back();
     const auto& n = tree[s.node];
     if (n.IsLeaf()) {
-      f(n.word, s.questions, s.misses);
+      if (tree.Own(s.node)) f(n.word, s.questions, s.misses);
     } else {
       stack.push_back({n.yes, s.questions + 1, s.misses});
       stack.push_back({n.no, s.questions + 1, s.misses + 1});

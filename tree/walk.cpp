@@ -8,12 +8,14 @@ bool Walk::AtWord() const { return !Empty() && Here().IsLeaf(); }
 
 unsigned char Walk::Letter() const { return Here().letter; }
 
+Question Walk::Asks() const { return Here().Asks(); }
+
 std::uint32_t Walk::Word() const { return Here().word; }
 
 void Walk::Answer(bool yes) {
   if (Empty() || AtWord()) return;
   const auto& n = Here();
-  path_.push_back({n.letter, yes});
+  path_.push_back({n.letter, yes, n.kind});
   nodes_.push_back(yes ? n.yes : n.no);
 }
 
@@ -30,15 +32,11 @@ void Walk::Restart() {
   if (!Empty()) nodes_.push_back(tree_->root);
 }
 
-std::string Question(unsigned char letter) {
-  return std::string("Does your word contain ") + static_cast<char>(letter) + '?';
-}
-
 std::string PathText(const std::vector<Step>& path) {
   std::string text;
   for (const Step& s : path) {
     if (!text.empty()) text += " \xB7 ";  // a middle dot in Windows-1252
-    (text += static_cast<char>(s.letter)) += s.yes ? " yes" : " no";
+    (text += QuestionLabel(s.kind, s.letter)) += s.yes ? " yes" : " no";
   }
   return text;
 }
@@ -62,10 +60,10 @@ std::vector<std::vector<Step>> Paths(const LetterTree& tree, std::size_t words) 
     if (v.depth > 0) path.back() = v.step;
     const auto& n = tree[v.node];
     if (n.IsLeaf()) {
-      if (n.word < words) paths[n.word] = path;
+      if (n.word < words && tree.Own(v.node)) paths[n.word] = path;
     } else {
-      stack.push_back({n.yes, v.depth + 1, {n.letter, true}});
-      stack.push_back({n.no, v.depth + 1, {n.letter, false}});
+      stack.push_back({n.yes, v.depth + 1, {n.letter, true, n.kind}});
+      stack.push_back({n.no, v.depth + 1, {n.letter, false, n.kind}});
     }
   }
   return paths;

@@ -13,6 +13,9 @@ namespace orvella {
 struct Step {
   unsigned char letter;  // folded to upper case, as the tree holds it
   bool yes;
+  Kind kind = Kind::Contains;
+
+  Question Asks() const { return {kind, letter}; }
 };
 
 // A position in a letter tree, as a performer walks it: from the first
@@ -26,8 +29,9 @@ class Walk {
   bool Empty() const { return tree_->Empty(); }
   // Whether the answers so far lead to a word.
   bool AtWord() const;
-  // The letter asked now; not at a word.
+  // The letter asked now, and the question; not at a word.
   unsigned char Letter() const;
+  Question Asks() const;
   // The word's index in the list; only at a word.
   std::uint32_t Word() const;
   // The answers so far.
@@ -48,14 +52,12 @@ class Walk {
   std::vector<Step> path_;
 };
 
-// The question of a step, in Windows-1252: "Does your word contain C?".
-std::string Question(unsigned char letter);
-
-// A path as one line, in Windows-1252: "C yes · A no".
+// A path as one line, in Windows-1252: "C yes · A no", a question of another
+// kind with its name: "first C yes".
 std::string PathText(const std::vector<Step>& path);
 
-// Every word's path to its leaf, by the word's index in a list of `words`;
-// a word that is not in the tree has none.
+// Every word's path to the leaf of its own spelling, by the word's index in a
+// list of `words`; a word that is not in the tree has none.
 std::vector<std::vector<Step>> Paths(const LetterTree& tree, std::size_t words);
 
 }  // namespace orvella

@@ -135,20 +135,23 @@ TEST(SolveTest, WritingThatRunsOutGivesNoTreeAndNoProof) {
 // has a tree breaks that trust, which is told as an error, and one that runs
 // out of work ends the writing.
 TEST(FirstTreeTest, ACheckThatFailsIsAnErrorAndOneThatRunsOutEndsIt) {
-  const std::vector<Signature> sigs(kCatCowDog.begin(), kCatCowDog.end());
+  const Items items = MakeItems(kCatCowDog, {}, {});
   Work plenty;
   try {
-    FirstTree(kCatCowDog, sigs, 2, plenty, [](std::span<const Signature>, int, Work*) { return false; });
+    FirstTree(items, 2, plenty,
+              [](std::span<const Signature>, int, Work*, std::span<const std::uint32_t>) { return false; });
     ADD_FAILURE() << "no error";
   } catch (const std::logic_error& e) {
     EXPECT_STREQ(e.what(), "the letter tree search found no letter for a set that has a tree");
   }
   Work little(10);
-  EXPECT_THROW(FirstTree(kCatCowDog, sigs, 2, little,
-                         [](std::span<const Signature>, int, Work* work) { return work->Spend(11); }),
+  EXPECT_THROW(FirstTree(items, 2, little,
+                         [](std::span<const Signature>, int, Work* work, std::span<const std::uint32_t>) {
+                           return work->Spend(11);
+                         }),
                OutOfCheckWork);
   // The real check writes the tree Solve gives.
-  EXPECT_EQ(TreeLines(kCatCowDog, FirstTree(kCatCowDog, sigs, 2, plenty)), BuildResultLines(kCatCowDog));
+  EXPECT_EQ(TreeLines(kCatCowDog, FirstTree(items, 2, plenty)), BuildResultLines(kCatCowDog));
 }
 
 TEST(TreeLinesTest, IndentAndCaseAsAsked) {

@@ -142,10 +142,18 @@ TEST(Walk, TreeOfNoWords) {
 }
 
 TEST(Walk, Texts) {
-  EXPECT_EQ(Question('C'), "Does your word contain C?");
-  EXPECT_EQ(Question('\xC4'), "Does your word contain \xC4?");
+  const std::pair<Question, const char*> sentences[] = {
+      {{Kind::Contains, 'C'}, "Does your word contain C?"},
+      {{Kind::Contains, 0xC4}, "Does your word contain \xC4?"},
+      {{Kind::First, 'S'}, "Does your word start with S?"},
+      {{Kind::Last, 'S'}, "Does your word end with S?"},
+      {{Kind::Second, 'S'}, "Does your word have S as its second letter?"},
+      {{Kind::Double, 'S'}, "Does your word have a double S?"},
+  };
+  for (const auto& [q, sentence] : sentences) EXPECT_EQ(QuestionSentence(q), sentence);
   EXPECT_EQ(PathText({}), "");
   EXPECT_EQ(PathText({{'E', false}}), "E no");
+  EXPECT_EQ(PathText({{'E', false}, {'S', true, Kind::First}}), "E no \xB7 first S yes");
 }
 
 }  // namespace

@@ -271,7 +271,7 @@ void TfrmRehearse::ShowWalk() {
   const bool asking = nothing.isEmpty() && !atWord;
   QString shown = nothing;
   if (atWord) shown = Text(words_[walk_->Word()]);
-  if (asking) shown = Text(orvella::Question(walk_->Letter()));
+  if (asking) shown = Text(orvella::QuestionSentence(walk_->Asks()));
   Question->setText(shown);
   PathLine->setText(walk_ ? Text(PathText(walk_->Path())) : QString());
   Yes->setEnabled(asking);
