@@ -113,8 +113,8 @@ void PrintCheckedSpellings(const orvella::Spellings& list, const orvella::Soluti
   const auto astray = orvella::CheckSpellings(list, *solution.tree);
   for (const auto& a : astray) PrintLine(list.others[a.other].text + " -> " + list.words[a.word], encoding);
   if (!Flushed()) throw std::runtime_error(OutputError());
-  std::cerr << astray.size() << " of " << list.others.size() << (list.others.size() == 1 ? " variant" : " variants")
-            << " go astray\n";
+  std::cerr << astray.size() << " of " << list.others.size()
+            << (list.others.size() == 1 ? " variant goes astray\n" : " variants go astray\n");
 }
 
 void PrintTradeoffs(const orvella::Spellings& list, const orvella::cli::Options& options, Encoding encoding) {

@@ -25,6 +25,18 @@ constexpr std::array<std::pair<std::string_view, Goal>, 3> kGoals = {{
 const std::map<std::string, std::optional<Encoding>> kEncodings{
     {"auto", std::nullopt}, {"utf-8", Encoding::Utf8}, {"windows-1252", Encoding::Windows1252}};
 
+// The names of a list such as "contains,first".
+std::vector<std::string> KindNames(const std::string& text) {
+  std::vector<std::string> names{""};
+  for (char c : text) {
+    if (c == ',')
+      names.emplace_back();
+    else
+      names.back().push_back(c);
+  }
+  return names;
+}
+
 // An argument as Windows-1252 bytes: UTF-8 converted where it is UTF-8 that
 // the code page holds, else the bytes as they are.
 std::string ArgumentBytes(const std::string& text) {
@@ -76,14 +88,18 @@ std::optional<int> Parse(int argc, const char* const* argv, Options& options) {
   app.add_flag("--variants", options.variants,
                "Read a line such as Sagittarius|Sagitarius as one word with other spellings, and take\n"
                "every spelling to its word");
-  std::vector<std::string> kinds{"contains"};
-  std::vector<std::string> kindNames;
-  for (int k = 0; k < kKinds; ++k) kindNames.emplace_back(KindName(static_cast<Kind>(k)));
+  std::string kinds{KindName(Kind::Contains)};
   app.add_option("--ask", kinds,
                  "The kinds of question to ask, separated by commas: contains (default), first, last,\n"
                  "second (the letter in that place), double (the same letter twice in a row)")
-      ->delimiter(',')
-      ->check(CLI::IsMember(kindNames));
+      ->check(CLI::Validator(
+          [](const std::string& text) {
+            for (const auto& name : KindNames(text))
+              if (!KindNamed(name))
+                return (name.empty() ? "an empty name" : name) + " not in {contains,first,last,second,double}";
+            return std::string();
+          },
+          "KIND[,KIND...]"));
   std::string avoid;
   app.add_option("--avoid", avoid, "Letters never to ask, in either case, such as BDPTV (sound-alikes)");
   auto* check = app.add_flag("--check-spellings", options.checkSpellings,
@@ -132,7 +148,7 @@ std::optional<int> Parse(int argc, const char* const* argv, Options& options) {
     if (name == goal) options.solve.goal = g;
   options.encoding = kEncodings.at(encoding);
   options.solve.asking.kinds = 0;
-  for (const auto& k : kinds) options.solve.asking.kinds |= KindBit(*KindNamed(k));
+  for (const auto& k : KindNames(kinds)) options.solve.asking.kinds |= KindBit(*KindNamed(k));
   options.solve.asking.avoid = ArgumentBytes(avoid);
   return std::nullopt;
 }

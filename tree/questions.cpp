@@ -64,7 +64,7 @@ std::string AvoidedLetters(const Asking& asking) {
   std::string letters;
   for (int b = 1; b <= 255; ++b) {
     const auto l = static_cast<unsigned char>(b);
-    if (FoldUpper(l) == l && asking.Avoids(l)) letters += static_cast<char>(l);
+    if (OtherCase(l) >= l && asking.Avoids(l)) letters += static_cast<char>(l);  // capitals only
   }
   return letters;
 }

@@ -61,7 +61,7 @@ struct Asking {
 // the byte itself when it has none.
 unsigned char OtherCase(unsigned char c);
 
-// The avoided letters as the ranking folds them, each once, ascending.
+// The avoided letters, each once as a capital, ascending.
 std::string AvoidedLetters(const Asking& asking);
 
 // The questions a list's spellings may be asked, each given a place in a

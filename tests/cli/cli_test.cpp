@@ -197,6 +197,80 @@ const CliCase kCases[] = {
      "orvella-tree: --output: needs a file name (see orvella-tree --help)\n"},
     {"UnknownEncoding", {"--encoding", "latin1"}, "CAT\n", kUtf8, 2, "",
      "orvella-tree: --encoding: latin1 not in {auto,utf-8,windows-1252} (see orvella-tree --help)\n"},
+    // Spelling variants: a line's spellings after '|'; a list without one gives the same bytes.
+    {"VariantsWithoutAMarkChangeNothing", {"--variants"}, "CAT\nCOW\nDOG\n", kUtf8, 0, kSevenLines, ""},
+    {"WithoutVariantsTheMarkIsALetter", {}, "A|B\nA|\n", kUtf8, 0, "B\n   - A|\n\n- A|B\n", ""},
+    {"VariantLeafNamesItsSpellings", {"--variants", "--misses", "1"}, "AB|AC\nABC\n", kUtf8, 0,
+     "B\n   - AB (AC)\n\nC\n   - AB\n\n- ABC\n", ""},
+    {"VariantsInJson", {"--variants", "--misses", "1", "--json"}, "AB|AC\nABC\n", kUtf8, 0,
+     R"({"found":true,"misses":1,"goal":"first","optimal":true,"words":2,"tree":{"ask":"B","yes":{"ask":"C",)"
+     R"("yes":{"word":"ABC"},"no":{"word":"AB"}},"no":{"word":"AB","spellings":["AC"]}},)"
+     R"("stats":{"questions":{"max":2,"mean":2.0},"misses":{"max":1,"mean":0.5}}})"
+     "\n",
+     ""},
+    {"EmptyVariant", {"--variants"}, "Leo\nLibra|\n", kUtf8, 1, "",
+     "orvella-tree: Line 2 has an empty spelling: “Libra|”\n"},
+    {"VariantIsAnotherWord", {"--variants"}, "Libra|Lyra\nLyra\n", kUtf8, 1, "",
+     "orvella-tree: Line 2: the spelling “Lyra” is also a spelling of “Libra” (line 1)\n"},
+    {"VariantsClash", {"--variants", "--suggest"}, "Libra|Lybra\nLyrab\nLeo\n", kUtf8, 0, "Lyrab\n",
+     "Lybra (Libra) and Lyrab use the same letters\n"},
+    // The tree of the words alone takes Lybra, without its I, to another word.
+    {"CheckSpellings", {"--check-spellings"},
+     "Aries\nTaurus\nGemini\nCancer\nLeo\nVirgo\nLibra|Lybra\nScorpio\nSagittarius|Sagitarius\nCapricorn\n"
+     "Aquarius\nPisces\n",
+     kUtf8, 0, "Lybra -> Taurus\n", "1 of 2 variants go astray\n"},
+    {"CheckSpellingsOfOne", {"--check-spellings"}, "Leo|Loe\nLibra\n", kUtf8, 0, "", "0 of 1 variant goes astray\n"},
+    {"LikelyMisspellings", {"--likely-misspellings"}, "Aquarius\nLibra|Lybra\n", kUtf8, 0,
+     "Aquarius|Aquarious|Aquaryus|Aquariuz\nLibra|Lybra\n", ""},
+    // Questions of other kinds: NO and ON have the same letters, not the same first letter.
+    {"AskFirst", {"--ask", "contains,first"}, "NO\nON\n", kUtf8, 0, "first N\n   - ON\n\n- NO\n", ""},
+    {"AskKindsInLowerCaseHeadings", {"--ask", "last,first"}, "AB\nBA\nCA\n", kUtf8, 0,
+     "first A\n   first b\n      - CA\n\n   - BA\n\n- AB\n", ""},
+    {"AskEmptyKind", {"--ask", "first,"}, "A\n", kUtf8, 2, "",
+     "orvella-tree: --ask: an empty name not in {contains,first,last,second,double} (see orvella-tree --help)\n"},
+    {"AskInJson", {"--ask", "first,contains", "--json"}, "NO\nON\n", kUtf8, 0,
+     R"({"found":true,"misses":2,"goal":"first","optimal":true,"words":2,"tree":{"ask":"N","kind":"first",)"
+     R"("yes":{"word":"NO"},"no":{"word":"ON"}},"stats":{"questions":{"max":1,"mean":1.0},"misses":{"max":1,"mean":0.5}}})"
+     "\n",
+     ""},
+    {"UnknownKind", {"--ask", "contains,middle"}, "A\n", kUtf8, 2, "",
+     "orvella-tree: --ask: middle not in {contains,first,last,second,double} (see orvella-tree --help)\n"},
+    {"Avoid", {"--avoid", "c"}, "CAT\nCOW\nDOG\n", kUtf8, 0, "O\n   - CAT\n\nG\n   - COW\n\n- DOG\n", ""},
+    {"AvoidedLettersAreTheReason", {"--avoid", "bp", "--suggest"}, "BAT\nPAT\nCAT\n", kUtf8, 0, "PAT\n",
+     "BAT and PAT cannot be told apart by the questions asked\navoiding B and P leaves no tree\n"},
+    {"WalkAsksOtherKinds", {"--walk", "--ask", "first,last", "words.txt"}, "n\n", kUtf8, 0,
+     "Does your word start with C?\nYour word: DOG\n", ""},
+    {"Tradeoffs", {"--tradeoffs"}, "CAT\nCOW\nDOG\n", kUtf8, 0,
+     "misses  tree  first              fewest-misses      fewest-questions\n"
+     "0       no\n"
+     "1       yes   2/1.7  1/0.7       2/1.7  1/0.7       2/1.7  1/0.7\n"
+     "2       yes   2/1.7  1/0.7       2/1.7  1/0.7       2/1.7  1/0.7\n"
+     "3       yes   2/1.7  1/0.7       2/1.7  1/0.7       2/1.7  1/0.7\n"
+     "4       yes   2/1.7  1/0.7       2/1.7  1/0.7       2/1.7  1/0.7\n"
+     "5       yes   2/1.7  1/0.7       2/1.7  1/0.7       2/1.7  1/0.7\n"
+     "Each goal: questions most/mean, misses most/mean; * not proven best; ? too hard to settle.\n",
+     ""},
+    {"TradeoffsInJson", {"--tradeoffs", "--json"}, "A\nB\n", kUtf8, 0,
+     R"([{"misses":0,"tree":false,"goals":{}})"
+     R"(,{"misses":1,"tree":true,"goals":{"first":{"questions":{"max":1,"mean":1.0},"misses":{"max":1,"mean":0.5},"optimal":true})"
+     R"(,"fewest-misses":{"questions":{"max":1,"mean":1.0},"misses":{"max":1,"mean":0.5},"optimal":true})"
+     R"(,"fewest-questions":{"questions":{"max":1,"mean":1.0},"misses":{"max":1,"mean":0.5},"optimal":true}}})"
+     R"(,{"misses":2,"tree":true,"goals":{"first":{"questions":{"max":1,"mean":1.0},"misses":{"max":1,"mean":0.5},"optimal":true})"
+     R"(,"fewest-misses":{"questions":{"max":1,"mean":1.0},"misses":{"max":1,"mean":0.5},"optimal":true})"
+     R"(,"fewest-questions":{"questions":{"max":1,"mean":1.0},"misses":{"max":1,"mean":0.5},"optimal":true}}})"
+     R"(,{"misses":3,"tree":true,"goals":{"first":{"questions":{"max":1,"mean":1.0},"misses":{"max":1,"mean":0.5},"optimal":true})"
+     R"(,"fewest-misses":{"questions":{"max":1,"mean":1.0},"misses":{"max":1,"mean":0.5},"optimal":true})"
+     R"(,"fewest-questions":{"questions":{"max":1,"mean":1.0},"misses":{"max":1,"mean":0.5},"optimal":true}}})"
+     R"(,{"misses":4,"tree":true,"goals":{"first":{"questions":{"max":1,"mean":1.0},"misses":{"max":1,"mean":0.5},"optimal":true})"
+     R"(,"fewest-misses":{"questions":{"max":1,"mean":1.0},"misses":{"max":1,"mean":0.5},"optimal":true})"
+     R"(,"fewest-questions":{"questions":{"max":1,"mean":1.0},"misses":{"max":1,"mean":0.5},"optimal":true}}})"
+     R"(,{"misses":5,"tree":true,"goals":{"first":{"questions":{"max":1,"mean":1.0},"misses":{"max":1,"mean":0.5},"optimal":true})"
+     R"(,"fewest-misses":{"questions":{"max":1,"mean":1.0},"misses":{"max":1,"mean":0.5},"optimal":true})"
+     R"(,"fewest-questions":{"questions":{"max":1,"mean":1.0},"misses":{"max":1,"mean":0.5},"optimal":true}}}])"
+     "\n",
+     ""},
+    {"TradeoffsWriteNoResult", {"--tradeoffs", "-o", "x.txt"}, "A\n", kUtf8, 2, "",
+     "orvella-tree: --output excludes --tradeoffs (see orvella-tree --help)\n"},
 };
 
 // The same list in Windows-1252 and in UTF-8 has the same tree, printed in the list's encoding.
