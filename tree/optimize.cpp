@@ -123,30 +123,30 @@ struct OutOfWork {};
 
 // Work left to the search, counted in rough word-wide operations. A share of
 // it can be set aside for one part of the search, which stops when its share
-// is spent. The stop flag, when set, ends the whole search with Cancelled.
+// is spent; the checks it makes spend its share too. The stop flag, when set,
+// ends the whole search with Cancelled.
 class Shares {
  public:
-  Shares(std::uint64_t left, const std::atomic<bool>* stop) : left_(left), share_(left), stop_(stop) {}
-  void Share(std::uint64_t share) { share_ = std::min(share, left_); }
+  Shares(std::uint64_t left, const std::atomic<bool>* stop) : whole_(left, stop), share_(whole_.Child(left)) {}
+  Shares(const Shares&) = delete;
+  Shares& operator=(const Shares&) = delete;
+
+  void Share(std::uint64_t share) { share_ = whole_.Child(share); }
   void Spend(std::uint64_t work) {
-    if (stop_ && stop_->load(std::memory_order_relaxed)) throw Cancelled();
-    if (work > share_) Exhaust();
-    left_ -= work;
-    share_ -= work;
+    if (!share_.Spend(work)) throw OutOfWork{};
   }
-  std::uint64_t Left() const { return left_; }
-  // The steps of the share left, for a check that counts its own.
-  Work Checking() const { return Work(share_, stop_); }
+  std::uint64_t Left() const { return whole_.Left(); }
+  // The rest of the share, for a check that counts its own steps.
+  Work Checking() { return share_.Child(Work::kUnlimited); }
   // Ends the share, as a check that ran out of it does.
   [[noreturn]] void Exhaust() {
-    left_ -= share_;
-    share_ = 0;
+    share_.Spend(Work::kUnlimited);
     throw OutOfWork{};
   }
 
  private:
-  std::uint64_t left_, share_;
-  const std::atomic<bool>* stop_;
+  Work whole_;
+  Work share_;  // a child of whole_
 };
 
 // A set of words by its 64-bit blocks: a whole set, or the part of a set that
