@@ -6,6 +6,7 @@
 
 #include "cli/chart.h"
 #include "listfile/linefile.h"
+#include "page/document.h"
 #include "tree/search.h"
 
 namespace orvella::cli {
@@ -26,11 +27,10 @@ struct Options {
   bool stats = false;
   ChartRequest chart;
   bool walk = false;
+  std::string pageFile;  // --html; empty: none
 };
 
-// The name a goal has on the command line and in JSON: "first",
-// "fewest-misses", "fewest-questions".
-std::string_view GoalName(Goal goal);
+using page::GoalName;
 
 // Parses the arguments into `options`. When the program should end at once
 // (after --help or --version, or on a command line it does not understand,
