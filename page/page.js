@@ -123,8 +123,8 @@
   // Keeps the screen on while performing, where the browser allows it.
   let wakeLock = null;
   function keepAwake() {
-    if (!("wakeLock" in navigator) || wakeLock) return;
-    navigator.wakeLock.request("screen").then(
+    if (!navigator.wakeLock || wakeLock) return;
+    Promise.resolve().then(() => navigator.wakeLock.request("screen")).then(
       (lock) => {
         wakeLock = lock;
         lock.addEventListener("release", () => {
@@ -514,6 +514,12 @@
   $("again").addEventListener("click", startAgain);
   $("next").addEventListener("click", nextWord);
   $("reset").addEventListener("click", resetBoxes);
+
+  // Buttons never keep the focus, as in the rehearsal window: Space and Enter
+  // stay the page's keys rather than a press of the button last tapped.
+  document.addEventListener("mousedown", (e) => {
+    if (e.target instanceof Element && e.target.closest("button")) e.preventDefault();
+  });
 
   document.addEventListener("keydown", (e) => {
     if (e.ctrlKey || e.altKey || e.metaKey) return;

@@ -31,9 +31,11 @@ export async function launch() {
 }
 
 // A new tab on a phone-sized screen that records every request other than
-// the page itself and every error, and turns each request away.
-export async function open(browser, url) {
+// the page itself and every error, and turns each request away. `prepare`
+// runs in the page before its own script.
+export async function open(browser, url, prepare) {
   const page = await browser.newPage();
+  if (prepare) await page.evaluateOnNewDocument(prepare);
   await page.setViewport(PHONE);
   page.requests = [];
   page.errors = [];

@@ -176,6 +176,46 @@ describe("perform", () => {
   });
 });
 
+describe("keeping the screen on", () => {
+  test("Perform asks for it and lets it go when it ends; a browser without it performs all the same", async () => {
+    const { url, doc } = lists.page(["CAT", "COW", "DOG"], [], "awake");
+    const fake = () => {
+      window.wakeLog = [];
+      const wakeLock = {
+        request: (type) => {
+          window.wakeLog.push("request " + type);
+          const lock = new EventTarget();
+          lock.release = () => {
+            window.wakeLog.push("release");
+            lock.dispatchEvent(new Event("release"));
+            return Promise.resolve();
+          };
+          return Promise.resolve(lock);
+        },
+      };
+      Object.defineProperty(Navigator.prototype, "wakeLock", { get: () => wakeLock, configurable: true });
+    };
+    const page = await open(browser, url, fake);
+    const log = () => page.evaluate(() => new Promise((done) => setTimeout(() => done(window.wakeLog), 50)));
+    assert.deepEqual(await log(), []);
+    await tap(page, "#tab-perform");
+    assert.deepEqual(await log(), ["request screen"]);
+    await page.keyboard.press("Escape");
+    assert.deepEqual(await log(), ["request screen", "release"]);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+
+    const without = await open(browser, url, () => {
+      delete Navigator.prototype.wakeLock;
+    });
+    await tap(without, "#tab-perform");
+    await without.keyboard.press("y");
+    assert.equal((await state(without)).stage, doc.tree.yes.ask || doc.tree.yes.word);
+    assert.deepEqual(without.errors, []);
+    await without.close();
+  });
+});
+
 describe("quiz", () => {
   // The path of the word the quiz names now.
   const pathOf = (doc, label) => leaves(doc).find((l) => l.leaf.word === label).steps;
