@@ -1,81 +1,17 @@
 #include "cli/json.h"
 
-#include <nlohmann/json.hpp>
-
-#include <cmath>
 #include <ostream>
 
-#include "cli/options.h"
-#include "listfile/cp1252.h"
+#include "page/document.h"
 
 namespace orvella::cli {
 
-namespace {
-
-using json = nlohmann::ordered_json;  // keys in the documented order
-
-// A question's depth is bounded by the letters a path can ask (each at most
-// once), so the recursion stays shallow.
-// `kinds`: whether questions name their kind, as they do when other kinds
-// than "contains" may be asked.
-json NodeJson(const LineList& words, const LetterTree& tree, std::int32_t node, bool kinds) {
-  const auto& n = tree[node];
-  if (n.IsLeaf()) {
-    json leaf = {{"word", Cp1252ToUtf8(words[n.word])}};
-    if (const auto others = tree.spellings.find(node); others != tree.spellings.end()) {
-      json& spellings = leaf["spellings"] = json::array();
-      for (const auto& s : others->second) spellings.push_back(Cp1252ToUtf8(s));
-    }
-    return leaf;
-  }
-  const char letter = static_cast<char>(n.letter);
-  // Assigned, not listed: a list in braces would copy each subtree at every level.
-  json question = json::object();
-  question["ask"] = Cp1252ToUtf8({&letter, 1});
-  if (kinds) question["kind"] = KindName(n.kind);
-  question["yes"] = NodeJson(words, tree, n.yes, kinds);
-  question["no"] = NodeJson(words, tree, n.no, kinds);
-  return question;
+void PrintTreeJson(std::ostream& out, const LineList& words, const SolveOptions& options, const Solution& solution) {
+  out << page::TreeDocument(words, options, solution) << '\n';  // straight out, without a second copy as one string
 }
-
-double TwoDecimals(double x) { return std::round(x * 100) / 100; }
-
-json StatsJson(const TreeStats& s) {
-  return {{"questions", {{"max", s.maxQuestions}, {"mean", TwoDecimals(s.meanQuestions)}}},
-          {"misses", {{"max", s.maxMisses}, {"mean", TwoDecimals(s.meanMisses)}}}};
-}
-
-}  // namespace
 
 void PrintTradeoffsJson(std::ostream& out, const std::vector<Tradeoff>& rows) {
-  json doc = json::array();
-  for (const auto& row : rows) {
-    json r = {{"misses", row.misses}, {"tree", nullptr}, {"goals", json::object()}};
-    if (row.exists) r["tree"] = *row.exists;
-    for (std::size_t g = 0; g < row.goals.size(); ++g) {
-      json goal = StatsJson(row.goals[g].stats);
-      goal["optimal"] = row.goals[g].optimal;
-      r["goals"][std::string(GoalName(kGoals[g]))] = std::move(goal);
-    }
-    doc.push_back(std::move(r));
-  }
-  out << doc << '\n';
-}
-
-void PrintTreeJson(std::ostream& out, const LineList& words, const SolveOptions& options, const Solution& solution) {
-  json doc = {{"found", solution.tree.has_value()},
-              {"misses", options.misses},
-              {"goal", GoalName(options.goal)},
-              {"optimal", solution.optimal},
-              {"words", words.size()},
-              {"tree", nullptr},
-              {"stats", nullptr}};
-  if (solution.tree) {
-    const LetterTree& tree = *solution.tree;
-    if (!tree.Empty()) doc["tree"] = NodeJson(words, tree, tree.root, options.asking.kinds != kContainsOnly);
-    doc["stats"] = StatsJson(StatsOf(tree));
-  }
-  out << doc << '\n';  // straight out, without a second copy as one string
+  out << page::TradeoffsDocument(rows) << '\n';
 }
 
 }  // namespace orvella::cli

@@ -8,10 +8,8 @@
 
 namespace orvella::cli {
 
-// Prints the tree of a list as one JSON document on a line, UTF-8:
-// {"found", "misses", "goal", "optimal", "words", "tree", "stats"}. A question
-// is {"ask": letter, "yes": …, "no": …}, a word {"word": …}; `tree` is null
-// when there is no tree and for a list of no words.
+// Prints the tree of a list as one JSON document on a line, UTF-8: the
+// document of page::TreeDocument (page/document.h).
 void PrintTreeJson(std::ostream& out, const LineList& words, const SolveOptions& options, const Solution& solution);
 
 // Prints the trade-offs as one JSON document on a line: an array of

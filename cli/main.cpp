@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -15,6 +16,7 @@
 #include "cli/walk.h"
 #include "listfile/cp1252.h"
 #include "listfile/linefile.h"
+#include "page/page.h"
 #include "tree/search.h"
 #include "tree/suggest.h"
 #include "tree/texts.h"
@@ -100,6 +102,13 @@ void PrintLine(std::string_view line, Encoding encoding) {
   std::fputc('\n', stdout);
 }
 
+// What the page calls the list: the word file's name without its extension.
+std::string PageTitle(const std::string& wordFile) {
+  if (wordFile == "-") return "Word list";
+  const auto stem = std::filesystem::path(wordFile).stem().u8string();
+  return {stem.begin(), stem.end()};
+}
+
 // A sentence of the core (Windows-1252) on standard error.
 void Tell(const std::string& cp1252) { std::cerr << ToTerminal(orvella::Cp1252ToUtf8(cp1252)) << '\n'; }
 
@@ -163,11 +172,13 @@ int Run(const orvella::cli::Options& options) {
   }
   const bool chart = !options.chart.file.empty();
   if (chart) orvella::cli::WriteChart(options.chart, words, solution);
+  const bool page = !options.pageFile.empty();
+  if (page) orvella::page::WritePage(options.pageFile, words, options.solve, solution, PageTitle(options.wordFile));
   if (options.json) {
     orvella::cli::PrintTreeJson(std::cout, words, options.solve, solution);
     if (!std::cout.flush()) throw std::runtime_error(OutputError());
-  } else if (chart) {
-    // The chart is the answer: nothing on standard output.
+  } else if (chart || page) {
+    // The chart or the page is the answer: nothing on standard output.
   } else if (solution.tree) {
     orvella::ForEachLine(words, *solution.tree, [&](const std::string& line) { PrintLine(line, encoding); });
   } else {

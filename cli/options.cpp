@@ -2,7 +2,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <array>
 #include <iostream>
 #include <map>
 #include <vector>
@@ -16,11 +15,7 @@ namespace orvella::cli {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Goal>, 3> kGoals = {{
-    {"first", Goal::First},
-    {"fewest-misses", Goal::FewestMisses},
-    {"fewest-questions", Goal::FewestQuestions},
-}};
+using page::kGoals;
 
 const std::map<std::string, std::optional<Encoding>> kEncodings{
     {"auto", std::nullopt}, {"utf-8", Encoding::Utf8}, {"windows-1252", Encoding::Windows1252}};
@@ -45,12 +40,6 @@ std::string ArgumentBytes(const std::string& text) {
 }
 
 }  // namespace
-
-std::string_view GoalName(Goal goal) {
-  for (const auto& [name, g] : kGoals)
-    if (g == goal) return name;
-  return {};
-}
 
 std::optional<int> Parse(int argc, const char* const* argv, Options& options) {
   CLI::App app{"Builds the letter tree of a word list: which letter to ask about first and, after\n"
@@ -116,6 +105,12 @@ std::optional<int> Parse(int argc, const char* const* argv, Options& options) {
   check->excludes(likely)->excludes(tradeoffs)->excludes("--json");
   likely->excludes(tradeoffs)->excludes("--json");
   AddChartOptions(app, options.chart);
+  app.add_option("--html", options.pageFile,
+                 "Instead of printing the tree, write it as one HTML page for a phone: walk, quiz,\n"
+                 "perform and chart, offline, with everything inside the file")
+      ->type_name("FILE")
+      ->check(FileName())
+      ->excludes("--suggest");
   app.add_flag("--walk", options.walk,
                "Instead of the tree, ask its questions one by one: answer each on standard input with\n"
                "y(es) or j(a), n(o) or nein, b(ack) to take the last answer back; at the end the word.\n"
@@ -125,10 +120,11 @@ std::optional<int> Parse(int argc, const char* const* argv, Options& options) {
       ->excludes("--stats")
       ->excludes("--suggest")
       ->excludes("--chart")
+      ->excludes("--html")
       ->excludes(check)
       ->excludes(likely)
       ->excludes(tradeoffs);
-  for (auto* only : {check, likely, tradeoffs}) only->excludes("--chart");
+  for (auto* only : {check, likely, tradeoffs}) only->excludes("--chart")->excludes("--html");
 
   try {
     app.parse(argc, argv);

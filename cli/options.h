@@ -6,6 +6,7 @@
 
 #include "cli/chart.h"
 #include "listfile/linefile.h"
+#include "page/document.h"
 #include "tree/search.h"
 
 namespace orvella::cli {
@@ -26,15 +27,14 @@ struct Options {
   bool stats = false;
   ChartRequest chart;
   bool walk = false;
+  std::string pageFile;             // --html; empty: none
   bool variants = false;            // a line's spellings are separated by '|'
   bool checkSpellings = false;      // list the variants the words' tree loses
   bool likelyMisspellings = false;  // print the list with likely misspellings added
   bool tradeoffs = false;           // a table of every allowance of misses
 };
 
-// The name a goal has on the command line and in JSON: "first",
-// "fewest-misses", "fewest-questions".
-std::string_view GoalName(Goal goal);
+using page::GoalName;
 
 // Parses the arguments into `options`. When the program should end at once
 // (after --help or --version, or on a command line it does not understand,

@@ -40,7 +40,7 @@ bool Same(const Options& a, const Options& b) {
   return a.wordFile == b.wordFile && a.resultFile == b.resultFile && a.solve.misses == b.solve.misses &&
          a.solve.goal == b.solve.goal && a.suggest == b.suggest && a.json == b.json && a.stats == b.stats &&
          a.encoding == b.encoding && a.chart.file == b.chart.file && a.chart.page == b.chart.page &&
-         a.chart.landscape == b.chart.landscape && a.walk == b.walk;
+         a.chart.landscape == b.chart.landscape && a.walk == b.walk && a.pageFile == b.pageFile;
 }
 
 // The options as the arguments that ask for them.
@@ -54,6 +54,7 @@ std::vector<std::string> Written(const Options& o) {
     args.push_back("--page=" + o.chart.page);
     if (o.chart.landscape) args.emplace_back("--landscape");
   }
+  if (!o.pageFile.empty()) args.push_back("--html=" + o.pageFile);
   if (o.suggest) args.emplace_back("--suggest");
   if (o.walk) args.emplace_back("--walk");
   if (o.json) args.emplace_back("--json");
@@ -83,10 +84,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Options& o = p.options;
   FUZZ_CHECK(o.solve.misses >= 0 && o.solve.misses <= 5);
   FUZZ_CHECK(!orvella::cli::GoalName(o.solve.goal).empty());
-  FUZZ_CHECK(!(o.suggest && (!o.resultFile.empty() || !o.chart.file.empty())));
+  FUZZ_CHECK(!(o.suggest && (!o.resultFile.empty() || !o.chart.file.empty() || !o.pageFile.empty())));
   FUZZ_CHECK(!o.chart.file.empty() || (o.chart.page == "A4" && !o.chart.landscape));
   FUZZ_CHECK(!o.walk || (o.wordFile != "-" && o.resultFile.empty() && !o.json && !o.stats && !o.suggest &&
-                         o.chart.file.empty()));
+                         o.chart.file.empty() && o.pageFile.empty()));
 
   const Parsed again = Parse(Written(o));
   FUZZ_CHECK(!again.exit && Same(again.options, o));

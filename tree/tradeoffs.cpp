@@ -7,7 +7,7 @@ std::vector<Tradeoff> Tradeoffs(const Spellings& list, SolveOptions options) {
   for (int misses = 0; misses <= kMostMisses; ++misses) {
     Tradeoff& row = rows.emplace_back();
     row.misses = options.misses = misses;
-    for (Goal goal : kGoals) {
+    for (Goal goal : kEveryGoal) {
       options.goal = goal;
       const Solution s = SolveSpellings(list, options);
       if (!s.tree) {

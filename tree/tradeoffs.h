@@ -19,10 +19,10 @@ struct Tradeoff {
     TreeStats stats;
     bool optimal = true;
   };
-  std::vector<Outcome> goals;  // by kGoals; empty without a tree
+  std::vector<Outcome> goals;  // by kEveryGoal; empty without a tree
 };
 
-inline constexpr Goal kGoals[] = {Goal::First, Goal::FewestMisses, Goal::FewestQuestions};
+inline constexpr Goal kEveryGoal[] = {Goal::First, Goal::FewestMisses, Goal::FewestQuestions};
 
 // One row for every allowance from 0 to kMostMisses, with `options`' other
 // settings.

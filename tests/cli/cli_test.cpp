@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -558,5 +559,65 @@ TEST_F(CliTest, WalkEveryPathReachesEveryWord) {
       }
     }
     EXPECT_EQ(reached, std::multiset<std::string>(list.words.begin(), list.words.end()));
+  }
+}
+
+// --html writes the page in place of the lines; with --json the document is
+// printed too, and the page holds the same one.
+TEST_F(CliTest, HtmlPage) {
+  const std::string animals = "CAT\nCOW\nDOG\n";
+  const auto data = [](const std::string& html) {
+    const std::string open = R"(<script type="application/json" id="tree">)";
+    const auto start = html.find(open) + open.size();
+    return nlohmann::json::parse(html.substr(start, html.find("</script>", start) - start));
+  };
+  const Outcome page = Tree({"--html", "animals.html", "--misses", "1", "--goal", "fewest-questions"}, animals);
+  EXPECT_EQ(page.status, 0);
+  EXPECT_EQ(page.out, "");
+  EXPECT_EQ(page.err, "");
+  const std::string html = Bytes(dir_ / "run" / "animals.html");
+  EXPECT_TRUE(html.starts_with("<!DOCTYPE html>")) << html.substr(0, 100);
+  EXPECT_TRUE(html.ends_with("</html>\r\n"));
+  EXPECT_NE(html.find("<title>Word list</title>"), std::string::npos);  // from standard input
+  const Outcome json = Tree({"--json", "--misses", "1", "--goal", "fewest-questions"}, animals);
+  EXPECT_EQ(data(html), nlohmann::json::parse(json.out));
+
+  Make("words.txt", "A\nB\n");
+  const Outcome both = Tree({"--json", "--html", "nothing.html", "--misses", "0", "words.txt"}, "");
+  EXPECT_EQ(both.status, 0);
+  EXPECT_EQ(both.out, R"({"found":false,"misses":0,"goal":"first","optimal":true,"words":2,"tree":null,"stats":null})"
+                      "\n");
+  const std::string none = Bytes(dir_ / "run" / "nothing.html");
+  EXPECT_NE(none.find("<title>words</title>"), std::string::npos);  // the word file's name
+  EXPECT_FALSE(data(none)["found"].get<bool>());
+}
+
+TEST_F(CliTest, HtmlCombinations) {
+  Make("words.txt", "CAT\nCOW\nDOG\n");
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    std::string out;
+    std::string err;
+    std::vector<std::string> files;
+  } cases[] = {
+      {{"--html", "p.html", "-o", "r.txt", "--stats", "words.txt"}, 0, "",
+       "3 words · up to 2 questions, 1.7 on average · up to 1 miss, 0.7 on average\n", {"p.html", "r.txt"}},
+      {{"--html", "p.html", "--chart", "c.svg", "words.txt"}, 0, "", "", {"p.html", "c.svg"}},
+      {{"--html", "p.html", "--walk", "words.txt"}, 2, "", "orvella-tree: --html excludes --walk (see orvella-tree --help)\n", {}},
+      {{"--html", "p.html", "--suggest", "words.txt"}, 2, "",
+       "orvella-tree: --suggest excludes --html (see orvella-tree --help)\n", {}},
+      {{"--html", "", "words.txt"}, 2, "", "orvella-tree: --html: needs a file name (see orvella-tree --help)\n", {}},
+      {{"--html", "nowhere/p.html", "words.txt"}, 1, "", "orvella-tree: Kann Datei nowhere/p.html nicht erstellen\n", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[1] + " " + c.args[2]);
+    for (const char* f : {"p.html", "r.txt", "c.svg"}) fs::remove(dir_ / "run" / f);
+    const Outcome run = Tree(c.args, "");
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+    for (const char* f : {"p.html", "r.txt", "c.svg"})
+      EXPECT_EQ(fs::exists(dir_ / "run" / f), std::find(c.files.begin(), c.files.end(), f) != c.files.end()) << f;
   }
 }

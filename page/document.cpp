@@ -1,0 +1,82 @@
+#include "page/document.h"
+
+#include <cmath>
+
+#include "listfile/cp1252.h"
+
+namespace orvella::page {
+
+namespace {
+
+using json = nlohmann::ordered_json;  // keys in the documented order
+
+// A question's depth is bounded by the letters a path can ask (each at most
+// once), so the recursion stays shallow.
+// `kinds`: whether questions name their kind.
+json NodeJson(const LineList& words, const LetterTree& tree, std::int32_t node, bool kinds) {
+  const auto& n = tree[node];
+  if (n.IsLeaf()) {
+    json leaf = {{"word", Cp1252ToUtf8(words[n.word])}};
+    if (const auto others = tree.spellings.find(node); others != tree.spellings.end()) {
+      json& spellings = leaf["spellings"] = json::array();
+      for (const auto& s : others->second) spellings.push_back(Cp1252ToUtf8(s));
+    }
+    return leaf;
+  }
+  const char letter = static_cast<char>(n.letter);
+  // Assigned, not listed: a list in braces would copy each subtree at every level.
+  json question = json::object();
+  question["ask"] = Cp1252ToUtf8({&letter, 1});
+  if (kinds) question["kind"] = KindName(n.kind);
+  question["yes"] = NodeJson(words, tree, n.yes, kinds);
+  question["no"] = NodeJson(words, tree, n.no, kinds);
+  return question;
+}
+
+double TwoDecimals(double x) { return std::round(x * 100) / 100; }
+
+}  // namespace
+
+std::string_view GoalName(Goal goal) {
+  for (const auto& [name, g] : kGoals)
+    if (g == goal) return name;
+  return {};
+}
+
+json TreeDocument(const LineList& words, const SolveOptions& options, const Solution& solution) {
+  json doc = {{"found", solution.tree.has_value()},
+              {"misses", options.misses},
+              {"goal", GoalName(options.goal)},
+              {"optimal", solution.optimal},
+              {"words", words.size()},
+              {"tree", nullptr},
+              {"stats", nullptr}};
+  if (solution.tree) {
+    const LetterTree& tree = *solution.tree;
+    if (!tree.Empty()) doc["tree"] = NodeJson(words, tree, tree.root, options.asking.kinds != kContainsOnly);
+    doc["stats"] = StatsDocument(StatsOf(tree));
+  }
+  return doc;
+}
+
+json StatsDocument(const TreeStats& s) {
+  return {{"questions", {{"max", s.maxQuestions}, {"mean", TwoDecimals(s.meanQuestions)}}},
+          {"misses", {{"max", s.maxMisses}, {"mean", TwoDecimals(s.meanMisses)}}}};
+}
+
+json TradeoffsDocument(const std::vector<Tradeoff>& rows) {
+  json doc = json::array();
+  for (const auto& row : rows) {
+    json r = {{"misses", row.misses}, {"tree", nullptr}, {"goals", json::object()}};
+    if (row.exists) r["tree"] = *row.exists;
+    for (std::size_t g = 0; g < row.goals.size(); ++g) {
+      json goal = StatsDocument(row.goals[g].stats);
+      goal["optimal"] = row.goals[g].optimal;
+      r["goals"][std::string(GoalName(kEveryGoal[g]))] = std::move(goal);
+    }
+    doc.push_back(std::move(r));
+  }
+  return doc;
+}
+
+}  // namespace orvella::page

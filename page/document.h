@@ -1,0 +1,43 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "listfile/linelist.h"
+#include "tree/search.h"
+#include "tree/tradeoffs.h"
+
+namespace orvella::page {
+
+// The names goals have on the command line and in the document.
+inline constexpr std::array<std::pair<std::string_view, Goal>, 3> kGoals = {{
+    {"first", Goal::First},
+    {"fewest-misses", Goal::FewestMisses},
+    {"fewest-questions", Goal::FewestQuestions},
+}};
+
+// A goal's name: "first", "fewest-misses", "fewest-questions".
+std::string_view GoalName(Goal goal);
+
+// The tree of a list as one JSON document, text in UTF-8, keys in this order:
+// {"found", "misses", "goal", "optimal", "words", "tree", "stats"}. A question
+// is {"ask": letter, "yes": …, "no": …}, a word {"word": …}; `tree` is null
+// when there is no tree and for a list of no words. Where other kinds than
+// "contains" may be asked, every question says its "kind" after "ask"; a
+// leaf that only other spellings of its word reach lists them as
+// "spellings". What `orvella-tree --json` prints and what the phone page
+// reads.
+nlohmann::ordered_json TreeDocument(const LineList& words, const SolveOptions& options, const Solution& solution);
+
+// A tree's figures: {"questions": {"max", "mean"}, "misses": {"max", "mean"}},
+// the means to two decimals.
+nlohmann::ordered_json StatsDocument(const TreeStats& stats);
+
+// The trade-offs: an array of {"misses", "tree" (true, false, or null when
+// unsettled), "goals": {goal's name: figures and "optimal"}}.
+nlohmann::ordered_json TradeoffsDocument(const std::vector<Tradeoff>& rows);
+
+}  // namespace orvella::page

@@ -1,0 +1,558 @@
+"use strict";
+// The phone page of a letter tree: Walk, Quiz, Perform and Chart, as the
+// rehearsal window has them. Everything it shows of the list goes in as text
+// (textContent), never as markup.
+(() => {
+  const doc = JSON.parse(document.getElementById("tree").textContent);
+  const $ = (id) => document.getElementById(id);
+
+  // What every mode says when there is nothing to walk; empty when there is.
+  const nothing = !doc.found ? "No Solution found!" : doc.tree === null ? "The word list is empty." : "";
+  const root = nothing ? null : doc.tree;
+
+  const isLeaf = (node) => "word" in node;
+
+  // A word as the performer names it, with the other spellings that reach it.
+  const wordLabel = (leaf) =>
+    leaf.spellings && leaf.spellings.length ? leaf.word + " (" + leaf.spellings.join(", ") + ")" : leaf.word;
+
+  const QUESTIONS = {
+    contains: (s) => "Does your word contain " + s + "?",
+    first: (s) => "Does your word start with " + s + "?",
+    last: (s) => "Does your word end with " + s + "?",
+    second: (s) => "Does your word have " + s + " as its second letter?",
+    double: (s) => "Does your word have a double " + s + "?",
+  };
+  // A question in short, where the answers so far, the stage and the chart show it.
+  const SHORT = {
+    contains: (s) => s,
+    first: (s) => s + "\u2026",
+    last: (s) => "\u2026" + s,
+    second: (s) => "_" + s,
+    double: (s) => s + s,
+  };
+  const kindOf = (node) => (node.kind && node.kind in QUESTIONS ? node.kind : "contains");
+  const questionText = (node) => QUESTIONS[kindOf(node)](node.ask);
+  const shortText = (node) => SHORT[kindOf(node)](node.ask);
+
+  // "I yes · R no"
+  const pathText = (steps) => steps.map((s) => shortText(s.node) + (s.yes ? " yes" : " no")).join(" \u00b7 ");
+
+  // Every leaf with its path, no-branch first as the lines show them.
+  const leaves = [];
+  if (root) {
+    const stack = [{ node: root, path: [] }];
+    while (stack.length) {
+      const { node, path } = stack.pop();
+      if (isLeaf(node)) {
+        leaves.push({ leaf: node, path });
+      } else {
+        stack.push({ node: node.yes, path: path.concat([{ node, yes: true }]) });
+        stack.push({ node: node.no, path: path.concat([{ node, yes: false }]) });
+      }
+    }
+  }
+
+  // ---- Walk, and Perform on the same walk --------------------------------
+
+  const walk = { nodes: root ? [root] : [], steps: [] };
+  const here = () => walk.nodes[walk.nodes.length - 1];
+  const atWord = () => root !== null && isLeaf(here());
+
+  function answer(yes) {
+    if (!root || atWord()) return;
+    const node = here();
+    walk.steps.push({ node, yes });
+    walk.nodes.push(yes ? node.yes : node.no);
+    showWalk();
+  }
+  function takeBack() {
+    if (!walk.steps.length) return;
+    walk.steps.pop();
+    walk.nodes.pop();
+    showWalk();
+  }
+  function startAgain() {
+    if (!root) return;
+    walk.nodes = [root];
+    walk.steps = [];
+    showWalk();
+  }
+
+  function showWalk() {
+    const word = atWord();
+    const asking = root !== null && !word;
+    const shown = nothing || (word ? wordLabel(here()) : questionText(here()));
+    $("question").textContent = shown;
+    $("question").classList.toggle("word", word);
+    $("path").textContent = pathText(walk.steps);
+    $("yes").disabled = !asking;
+    $("no").disabled = !asking;
+    $("back").disabled = walk.steps.length === 0;
+    $("again").disabled = !word;
+    setStage(asking ? shortText(here()) : shown);
+  }
+
+  // ---- Perform -----------------------------------------------------------
+
+  const stage = $("stage");
+  const stageText = $("stage-text");
+
+  // A letter as tall as most of the screen; a word as wide as fits.
+  function fitStage() {
+    if (mode !== "perform") return;
+    const w = stage.clientWidth, h = stage.clientHeight;
+    let size = Math.max(8, Math.floor(Math.min(w, h) * 0.6));
+    stageText.style.fontSize = size + "px";
+    const wide = stageText.offsetWidth;
+    if (wide > w * 0.9) stageText.style.fontSize = Math.max(8, Math.floor((size * w * 0.9) / wide)) + "px";
+  }
+  function setStage(text) {
+    stageText.textContent = text;
+    fitStage();
+  }
+
+  stage.addEventListener("pointerdown", (e) => {
+    e.preventDefault();
+    if (atWord()) startAgain();
+    else answer(e.clientX >= stage.clientWidth / 2);
+  });
+  $("leave").addEventListener("pointerdown", (e) => e.stopPropagation());
+  $("leave").addEventListener("click", () => choose("walk"));
+
+  // Keeps the screen on while performing, where the browser allows it.
+  let wakeLock = null;
+  function keepAwake() {
+    if (!navigator.wakeLock || wakeLock) return;
+    Promise.resolve().then(() => navigator.wakeLock.request("screen")).then(
+      (lock) => {
+        wakeLock = lock;
+        lock.addEventListener("release", () => {
+          wakeLock = null;
+        });
+      },
+      () => {}
+    );
+  }
+  function letSleep() {
+    if (wakeLock) wakeLock.release().catch(() => {});
+    wakeLock = null;
+  }
+  document.addEventListener("visibilitychange", () => {
+    if (document.visibilityState === "visible" && mode === "perform") keepAwake();
+  });
+  window.addEventListener("resize", fitStage);
+
+  // ---- Quiz: Leitner boxes -----------------------------------------------
+
+  const BOXES = 5;
+  const quizWords = leaves.map((l) => l.leaf.word);
+
+  // The boxes are kept for this list, whatever its order, in the browser.
+  function listKey() {
+    const text = quizWords.slice().sort().join("\n");
+    const hash = (seed) => {
+      let h = seed >>> 0;
+      for (let i = 0; i < text.length; ++i) h = Math.imul(h ^ text.charCodeAt(i), 16777619) >>> 0;
+      return h.toString(16).padStart(8, "0");
+    };
+    return "orvella-boxes-" + hash(2166136261) + hash(0x9e3779b9);
+  }
+  const storageKey = listKey();
+
+  function loadBoxes() {
+    let kept = {};
+    try {
+      kept = JSON.parse(localStorage.getItem(storageKey) || "{}") || {};
+    } catch (e) {
+      kept = {};
+    }
+    return quizWords.map((w) => {
+      const b = Number(kept[w]);
+      return Number.isInteger(b) ? Math.min(BOXES, Math.max(1, b)) : 1;
+    });
+  }
+  function saveBoxes() {
+    const kept = {};
+    quizWords.forEach((w, i) => {
+      kept[w] = quiz.boxes[i];
+    });
+    try {
+      localStorage.setItem(storageKey, JSON.stringify(kept));
+    } catch (e) {
+      // A browser that keeps nothing still quizzes; the boxes last until the page closes.
+    }
+  }
+
+  // The next word: every box that holds a word other than `last` is drawn
+  // with the weight 2^(5 - box), then one of its words, each alike; `last`
+  // comes again only when it is the only word.
+  function pickWord(last) {
+    const candidate = (w) => quiz.boxes.length === 1 || w !== last;
+    const count = new Array(BOXES + 1).fill(0);
+    quiz.boxes.forEach((b, w) => {
+      if (candidate(w)) ++count[b];
+    });
+    const weight = (box) => 1 << (BOXES - box);
+    let total = 0;
+    for (let b = 1; b <= BOXES; ++b) if (count[b] > 0) total += weight(b);
+    let r = Math.floor(Math.random() * total);
+    let box = 1;
+    while (count[box] === 0 || r >= weight(box)) {
+      if (count[box] > 0) r -= weight(box);
+      ++box;
+    }
+    let k = Math.floor(Math.random() * count[box]);
+    for (let w = 0; ; ++w) if (candidate(w) && quiz.boxes[w] === box && k-- === 0) return w;
+  }
+
+  const quiz = { boxes: loadBoxes(), word: 0, marks: [] };
+  const quizPath = () => leaves[quiz.word].path;
+  const quizDone = () => quiz.marks.length === quizPath().length;
+  const quizMissed = () => quiz.marks.includes(false);
+  if (leaves.length) quiz.word = pickWord(-1);
+
+  // ASCII letters count in either case, any other character only as it is,
+  // as the tree's letters are folded.
+  const fold = (c) => (c >= "a" && c <= "z" ? c.toUpperCase() : c);
+
+  function typed(c) {
+    if (!leaves.length || quizDone()) return;
+    quiz.marks.push(fold(c) === quizPath()[quiz.marks.length].node.ask);
+    if (quizDone()) {
+      const w = quiz.word;
+      quiz.boxes[w] = quizMissed() ? 1 : Math.min(quiz.boxes[w] + 1, BOXES);
+      saveBoxes();
+    }
+    showQuiz();
+  }
+  function nextWord() {
+    if (!leaves.length) return;
+    quiz.marks = [];
+    quiz.word = pickWord(quiz.word);
+    showQuiz();
+  }
+  function resetBoxes() {
+    if (!leaves.length) return;
+    quiz.boxes.fill(1);
+    quiz.marks = [];
+    saveBoxes();
+    showQuiz();
+  }
+
+  // The letters the tree asks, for tapping.
+  const padLetters = [...new Set(leaves.flatMap((l) => l.path.map((s) => s.node.ask)))].sort();
+  for (const letter of padLetters) {
+    const b = document.createElement("button");
+    b.type = "button";
+    b.textContent = letter;
+    b.addEventListener("click", () => typed(letter));
+    $("quiz-pad").appendChild(b);
+  }
+
+  function showQuiz() {
+    const has = leaves.length > 0;
+    $("next").disabled = !(has && quizDone());
+    $("reset").disabled = !has;
+    const steps = $("quiz-steps");
+    steps.replaceChildren();
+    if (!has) {
+      $("quiz-word").textContent = nothing;
+      $("quiz-prompt").textContent = "";
+      $("quiz-boxes").textContent = "";
+      $("quiz-input").hidden = true;
+      $("quiz-pad").hidden = true;
+      return;
+    }
+    const leaf = leaves[quiz.word].leaf;
+    const word = wordLabel(leaf);
+    $("quiz-word").textContent = word;
+    const path = quizPath();
+    quiz.marks.forEach((right, i) => {
+      const s = path[i];
+      const li = document.createElement("li");
+      const said = shortText(s.node) + ", " + (s.yes ? "yes" : "no");
+      li.textContent = right ? "\u2713 " + said.replace(", ", " ") : "\u2717 wrong: ask " + said;
+      li.className = right ? "right" : "wrong";
+      steps.appendChild(li);
+    });
+    const box = quiz.boxes[quiz.word];
+    let prompt;
+    if (!quizDone()) prompt = "Type the letter of question " + (quiz.marks.length + 1) + " of " + path.length + ".";
+    else if (!path.length) prompt = "The only word needs no question. Space or Enter: next word.";
+    else if (quizMissed()) prompt = "Missed: " + word + " goes back to box 1. Space or Enter: next word.";
+    else prompt = "Right: " + word + " is in box " + box + " now. Space or Enter: next word.";
+    $("quiz-prompt").textContent = prompt;
+    const count = new Array(BOXES).fill(0);
+    for (const b of quiz.boxes) ++count[b - 1];
+    $("quiz-boxes").textContent =
+      "Box " + box + " of " + BOXES + " \u00b7 words in boxes 1\u2013" + BOXES + ": " + count.join(", ");
+    $("quiz-pad").querySelectorAll("button").forEach((b) => {
+      b.disabled = quizDone();
+    });
+  }
+
+  // The phone's own keyboard types into the field; each character is one answer.
+  const input = $("quiz-input");
+  input.addEventListener("input", () => {
+    const text = input.value;
+    input.value = "";
+    for (const c of text) typed(c);
+  });
+
+  // ---- Chart -------------------------------------------------------------
+
+  const SVG = "http://www.w3.org/2000/svg";
+  const FONT = 15, LABEL = 11, PAD = 6;
+  const chart = { built: false, scale: 1, width: 0, height: 0, svg: null };
+
+  function measure() {
+    const ctx = document.createElement("canvas").getContext("2d");
+    const family = getComputedStyle(document.body).fontFamily;
+    return (text, bold) => {
+      ctx.font = (bold ? "700 " : "400 ") + FONT + "px " + family;
+      return ctx.measureText(text).width;
+    };
+  }
+
+  function svgElement(name, attributes, parent) {
+    const e = document.createElementNS(SVG, name);
+    for (const [k, v] of Object.entries(attributes)) e.setAttribute(k, String(v));
+    if (parent) parent.appendChild(e);
+    return e;
+  }
+
+  // The flowchart as the desktop draws it: the first question at the top
+  // left, yes straight down on a solid line, no one column to the right on a
+  // dashed one; a subtree starts as high as it can without meeting another.
+  function buildChart() {
+    const width = measure();
+    const boxHeight = Math.round(FONT * 1.3) + 2 * PAD;
+    const rowGap = LABEL + 10;
+    const pitch = boxHeight + rowGap;
+    const columnGap = width("no", false) + 24;
+    const minColumn = 2 * (width("yes", false) + 6);
+    const boxes = [];
+
+    // Each subtree's rows in each column, counted from its root's row: the
+    // profile lets the yes-branch start as high as the no-branch allows.
+    const profile = (node) => {
+      if (isLeaf(node)) return { columns: [{ top: 0, bottom: 0 }] };
+      const no = profile(node.no).columns, yes = profile(node.yes).columns;
+      let shift = 1;
+      for (let d = 1; d < yes.length && d - 1 < no.length; ++d) shift = Math.max(shift, no[d - 1].bottom - yes[d].top + 1);
+      node.shift = shift;
+      const columns = [];
+      columns.push({ top: 0, bottom: shift + yes[0].bottom });
+      for (let d = 1; d < Math.max(no.length + 1, yes.length); ++d) {
+        const hasNo = d - 1 < no.length, hasYes = d < yes.length;
+        if (hasNo && hasYes) columns.push({ top: no[d - 1].top, bottom: shift + yes[d].bottom });
+        else if (hasNo) columns.push(no[d - 1]);
+        else columns.push({ top: shift + yes[d].top, bottom: shift + yes[d].bottom });
+      }
+      return { columns };
+    };
+    const place = (node, column, row, parent, yes) => {
+      const leaf = !node || isLeaf(node);
+      const text = !node ? nothing : leaf ? wordLabel(node) : shortText(node) + "?";
+      const kind = !node ? "note" : leaf ? "word" : "question";
+      const box = { kind, text, column, row, parent, yes, width: width(text, !leaf) + 2 * PAD };
+      boxes.push(box);
+      if (!leaf) {
+        place(node.no, column + 1, row, box, false);
+        place(node.yes, column, row + node.shift, box, true);
+      }
+    };
+    if (root) profile(root);
+    place(root, 0, 0, null, false);
+
+    const widths = [];
+    for (const b of boxes) widths[b.column] = Math.max(widths[b.column] || minColumn, b.width);
+    const lefts = [0];
+    for (let c = 1; c < widths.length; ++c) lefts[c] = lefts[c - 1] + widths[c - 1] + columnGap;
+    let rows = 0;
+    for (const b of boxes) {
+      b.x = lefts[b.column] + (widths[b.column] - b.width) / 2;
+      b.y = b.row * pitch;
+      rows = Math.max(rows, b.row + 1);
+    }
+    const margin = 12;
+    chart.width = lefts[lefts.length - 1] + widths[widths.length - 1] + 2 * margin;
+    chart.height = rows * pitch - rowGap + 2 * margin;
+
+    const svg = svgElement("svg", { viewBox: "0 0 " + chart.width + " " + chart.height, role: "img" });
+    svgElement("title", {}, svg).textContent = document.title;
+    const g = svgElement("g", { transform: "translate(" + margin + " " + margin + ")" }, svg);
+    const arrow = (x, y, dx, dy) => {
+      // A small head pointing along (dx, dy), its tip at (x, y).
+      const px = -dy, py = dx;
+      svgElement("polygon", {
+        class: "head",
+        points: [x, y, x - 7 * dx + 4 * px, y - 7 * dy + 4 * py, x - 7 * dx - 4 * px, y - 7 * dy - 4 * py].join(" "),
+      }, g);
+    };
+    for (const b of boxes) {
+      const p = b.parent;
+      if (!p) continue;
+      if (b.yes) {
+        const x = p.x + p.width / 2, y0 = p.y + boxHeight, y1 = b.y;
+        svgElement("line", { class: "link", x1: x, y1: y0, x2: x, y2: y1 - 1, "stroke-width": 1.5 }, g);
+        arrow(x, y1, 0, 1);
+        const t = svgElement("text", { class: "label", x: x + 4, y: y0 + LABEL + 2 }, g);
+        t.textContent = "yes";
+      } else {
+        const y = p.y + boxHeight / 2, x0 = p.x + p.width, x1 = b.x;
+        svgElement("line", { class: "link", x1: x0, y1: y, x2: x1 - 1, y2: y, "stroke-width": 1.5, "stroke-dasharray": "5 4" }, g);
+        arrow(x1, y, 1, 0);
+        const t = svgElement("text", { class: "label", x: (x0 + x1) / 2, y: y - 4, "text-anchor": "middle" }, g);
+        t.textContent = "no";
+      }
+    }
+    for (const b of boxes) {
+      const box = svgElement("g", { class: b.kind }, g);
+      svgElement("rect", { x: b.x, y: b.y, width: b.width, height: boxHeight, rx: b.kind === "question" ? 8 : 3, "stroke-width": 1.2 }, box);
+      const t = svgElement("text", {
+        x: b.x + b.width / 2,
+        y: b.y + boxHeight / 2,
+        "text-anchor": "middle",
+        "dominant-baseline": "central",
+        "font-size": FONT,
+      }, box);
+      t.textContent = b.text;
+    }
+    chart.svg = svg;
+    $("chart-view").replaceChildren(svg);
+    chart.built = true;
+    fitChart();
+  }
+
+  // Zooms about a point of the view (its own pixels), keeping what is under it in place.
+  function zoomTo(scale, cx, cy) {
+    const view = $("chart-view");
+    const next = Math.min(8, Math.max(0.1, scale));
+    if (cx === undefined) {
+      cx = view.clientWidth / 2;
+      cy = view.clientHeight / 2;
+    }
+    const x = (view.scrollLeft + cx) / chart.scale, y = (view.scrollTop + cy) / chart.scale;
+    chart.scale = next;
+    chart.svg.setAttribute("width", String(chart.width * next));
+    chart.svg.setAttribute("height", String(chart.height * next));
+    view.scrollLeft = x * next - cx;
+    view.scrollTop = y * next - cy;
+  }
+  function fitChart() {
+    const view = $("chart-view");
+    const scale = Math.min(1.5, (view.clientWidth - 2) / chart.width);
+    zoomTo(scale > 0 ? scale : 1, 0, 0);
+  }
+
+  // Two fingers zoom; one scrolls, as the browser does by itself.
+  const view = $("chart-view");
+  let pinch = null;
+  const spread = (t) => Math.hypot(t[0].clientX - t[1].clientX, t[0].clientY - t[1].clientY);
+  view.addEventListener("touchstart", (e) => {
+    if (e.touches.length !== 2 || !chart.built) return;
+    const r = view.getBoundingClientRect();
+    pinch = {
+      distance: spread(e.touches) || 1,
+      scale: chart.scale,
+      cx: (e.touches[0].clientX + e.touches[1].clientX) / 2 - r.left,
+      cy: (e.touches[0].clientY + e.touches[1].clientY) / 2 - r.top,
+    };
+  }, { passive: true });
+  view.addEventListener("touchmove", (e) => {
+    if (!pinch || e.touches.length !== 2) return;
+    e.preventDefault();
+    zoomTo((pinch.scale * spread(e.touches)) / pinch.distance, pinch.cx, pinch.cy);
+  }, { passive: false });
+  view.addEventListener("touchend", (e) => {
+    if (e.touches.length < 2) pinch = null;
+  });
+  view.addEventListener("wheel", (e) => {
+    if (!e.ctrlKey || !chart.built) return;
+    e.preventDefault();
+    const r = view.getBoundingClientRect();
+    zoomTo(chart.scale * (e.deltaY < 0 ? 1.25 : 0.8), e.clientX - r.left, e.clientY - r.top);
+  }, { passive: false });
+  $("zoom-in").addEventListener("click", () => zoomTo(chart.scale * 1.25));
+  $("zoom-out").addEventListener("click", () => zoomTo(chart.scale * 0.8));
+  $("zoom-fit").addEventListener("click", fitChart);
+
+  // ---- Modes and keys ----------------------------------------------------
+
+  const MODES = ["walk", "quiz", "perform", "chart"];
+  let mode = "";
+
+  function choose(next) {
+    if (next === mode) return;
+    const leaving = mode;
+    mode = next;
+    for (const m of MODES) {
+      $(m).hidden = m !== mode;
+      $("tab-" + m).setAttribute("aria-selected", String(m === mode));
+    }
+    if (mode === "perform") {
+      // Each performance starts from the first question.
+      startAgain();
+      fitStage();
+      keepAwake();
+      const full = document.documentElement.requestFullscreen;
+      if (full && !document.fullscreenElement) full.call(document.documentElement).catch(() => {});
+    } else if (leaving === "perform") {
+      letSleep();
+      if (document.fullscreenElement && document.exitFullscreen) document.exitFullscreen().catch(() => {});
+    }
+    if (mode === "chart" && !chart.built) buildChart();
+    if (mode !== "quiz") input.blur();
+  }
+  for (const m of MODES) $("tab-" + m).addEventListener("click", () => choose(m));
+
+  $("yes").addEventListener("click", () => answer(true));
+  $("no").addEventListener("click", () => answer(false));
+  $("back").addEventListener("click", takeBack);
+  $("again").addEventListener("click", startAgain);
+  $("next").addEventListener("click", nextWord);
+  $("reset").addEventListener("click", resetBoxes);
+
+  // Buttons never keep the focus, as in the rehearsal window: Space and Enter
+  // stay the page's keys rather than a press of the button last tapped.
+  document.addEventListener("mousedown", (e) => {
+    if (e.target instanceof Element && e.target.closest("button")) e.preventDefault();
+  });
+
+  document.addEventListener("keydown", (e) => {
+    if (e.ctrlKey || e.altKey || e.metaKey) return;
+    const key = e.key;
+    const enter = key === "Enter" || key === " ";
+    if (mode === "quiz") {
+      if (enter && leaves.length && quizDone()) nextWord();
+      else if (e.target === input) return;  // its text arrives as input
+      else if (key.length === 1 || [...key].length === 1) typed(key);
+      else return;
+      e.preventDefault();
+      return;
+    }
+    if (mode === "chart") {
+      if (!chart.built) return;
+      if (key === "+" || key === "=") zoomTo(chart.scale * 1.25);
+      else if (key === "-") zoomTo(chart.scale * 0.8);
+      else if (key === "0") fitChart();
+      else return;
+      e.preventDefault();
+      return;
+    }
+    if (key === "y" || key === "Y" || key === "j" || key === "J" || key === "ArrowRight") answer(true);
+    else if (key === "n" || key === "N" || key === "ArrowLeft") answer(false);
+    else if (key === "Backspace") takeBack();
+    else if (enter && atWord()) startAgain();
+    else if (key === "Escape" && mode === "perform") choose("walk");
+    else return;
+    e.preventDefault();
+  });
+
+  $("title").textContent = document.title;
+  showWalk();
+  showQuiz();
+  choose("walk");
+})();

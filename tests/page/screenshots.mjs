@@ -1,0 +1,27 @@
+// Takes the README's pictures of the phone page: the zodiac signs' tree in
+// Walk mode after two answers, and in Perform mode.
+//   ORVELLA_TREE=build/bin/orvella-tree node tests/page/screenshots.mjs docs
+import path from "node:path";
+
+import { launch, open, tap } from "./browser.mjs";
+import { Lists } from "./lists.mjs";
+
+const out = process.argv[2] || "docs";
+const zodiac = ["Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra", "Scorpio", "Sagittarius", "Capricorn",
+  "Aquarius", "Pisces"];
+const lists = new Lists();
+const browser = await launch();
+try {
+  const { url } = lists.page(zodiac, [], "zodiac");
+  const page = await open(browser, url);
+  await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+  await tap(page, "#yes");
+  await tap(page, "#no");
+  await page.screenshot({ path: path.join(out, "page-walk.png") });
+  await tap(page, "#tab-perform");
+  await page.touchscreen.tap(300, 400);
+  await page.screenshot({ path: path.join(out, "page-perform.png") });
+} finally {
+  await browser.close();
+  lists.remove();
+}
