@@ -52,7 +52,9 @@ QPushButton* MakeButton(const char* name, const QString& caption, QWidget* paren
 }
 
 QString Text(const std::string& bytes) { return FromCodePage(bytes); }
-QString Letter(unsigned char letter) { return FromCodePage(std::string(1, static_cast<char>(letter))); }
+// A question as its letter, after its kind's name unless it asks whether
+// the word contains it: "S", "first S".
+QString Label(Question q) { return FromCodePage(QuestionLabel(q.kind, q.letter)); }
 
 const QString kKeys = QStringLiteral("Y, J, \u2192 yes \u00B7 N, \u2190 no \u00B7 Backspace takes back");
 
@@ -278,7 +280,7 @@ void TfrmRehearse::ShowWalk() {
   No->setEnabled(asking);
   Back->setEnabled(walk_ && !walk_->Path().empty());
   Again->setEnabled(atWord);
-  Stage->SetText(asking ? Letter(walk_->Letter()) : shown);
+  Stage->SetText(asking ? Label(walk_->Asks()) : shown);
 }
 
 void TfrmRehearse::Typed(const QString& text) {
@@ -320,8 +322,8 @@ void TfrmRehearse::ShowQuiz() {
   QStringList steps;
   for (std::size_t i = 0; i < marks.size(); ++i) {
     const QString answer = path[i].yes ? QStringLiteral("yes") : QStringLiteral("no");
-    steps << (marks[i] ? QStringLiteral("\u2713 %1 %2").arg(Letter(path[i].letter), answer)
-                       : QStringLiteral("\u2717 wrong: ask %1, %2").arg(Letter(path[i].letter), answer));
+    steps << (marks[i] ? QStringLiteral("\u2713 %1 %2").arg(Label(path[i].Asks()), answer)
+                       : QStringLiteral("\u2717 wrong: ask %1, %2").arg(Label(path[i].Asks()), answer));
   }
   QuizSteps->setText(steps.join(u'\n'));
   const int box = quiz_->Boxes()[quiz_->Word()];
