@@ -12,6 +12,7 @@
 
 #include "tests/support/wordgen.h"
 #include "tree/search.h"
+#include "tree/signature.h"
 #include "tree/work.h"
 
 namespace orvella {
@@ -375,6 +376,27 @@ TEST(SuggestTest, ACheckThatRunsOutSaysSo) {
   EXPECT_TRUE(t.unsettled);
   EXPECT_EQ(Summary(twice, t), "No tree: " + words[0] + " is in the list 2 times; " + unsettled + "; dropping " +
                                    std::to_string(t.drop.size()) + " words gives a tree.");
+}
+
+// 1100 random words of 170 to 255 bytes, all with other letters: the check
+// proves with three misses that they have no tree, using more than half its
+// work. The suggestion knows it as surely as Solve does.
+TEST(SuggestTest, AListProvedWithoutATreeIsSettled) {
+  const LineList words = wordgen::RandomByteWords(1100, 170, 255, 1);
+  const std::vector<Signature> sigs(words.begin(), words.end());
+  Work half(kCheckWork / 2);
+  ASSERT_FALSE(Solvable(sigs, 3, &half));
+  ASSERT_TRUE(half.Exhausted()) << "the case needs a check of more than half the work";
+  const Solution solution = Solve(words, {.misses = 3});
+  ASSERT_FALSE(solution.tree);
+  ASSERT_TRUE(solution.optimal);
+
+  const Suggestion s = Suggest(words, 3);
+  EXPECT_TRUE(s.sameLetters.empty());
+  EXPECT_TRUE(s.tooMany);
+  EXPECT_FALSE(s.unsettled);
+  EXPECT_EQ(Reasons(words, s), std::vector<std::string>{"too many words for 3 *no* answers"});
+  EXPECT_TRUE(HasTree(Without(words, s.drop), 3));
 }
 
 TEST(SuggestTest, StopFlagCancels) {
