@@ -7,6 +7,7 @@
 
 #include "cli/options.h"
 #include "listfile/cp1252.h"
+#include "tree/texts.h"
 
 namespace orvella::cli {
 
@@ -48,6 +49,18 @@ void PrintTreeJson(std::ostream& out, const LineList& words, const SolveOptions&
                     {"misses", {{"max", s.maxMisses}, {"mean", TwoDecimals(s.meanMisses)}}}};
   }
   out << doc << '\n';  // straight out, without a second copy as one string
+}
+
+void PrintSuggestionJson(std::ostream& out, const LineList& words, const Suggestion& s) {
+  json drop = json::array(), reasons = json::array();
+  for (const auto i : s.drop) drop.push_back(Cp1252ToUtf8(words[i]));
+  for (const auto& reason : Reasons(words, s)) reasons.push_back(Cp1252ToUtf8(reason));
+  const json doc = {{"drop", std::move(drop)},
+                    {"reasons", std::move(reasons)},
+                    {"fewest", s.fewest},
+                    {"unsettled", s.unsettled},
+                    {"misses", s.allowance}};
+  out << doc << '\n';
 }
 
 }  // namespace orvella::cli

@@ -152,6 +152,17 @@ const CliCase kCases[] = {
     {"SuggestHonoursMisses", {"--suggest", "--misses", "1"}, "A\nB\nC\n", kUtf8, 0, "C\n",
      "too many words for one *no* answer\n"},
     {"SuggestNothingWithMoreMisses", {"--suggest", "--misses", "3"}, "A\nB\nC\nD\n", kUtf8, 0, "", ""},
+    {"SuggestJson", {"--suggest", "--json"}, "NO\nON\nA\nB\nC\nD\n", kUtf8, 0,
+     R"({"drop":["ON","C","D"],"reasons":["NO and ON use the same letters","too many words for two *no* answers"],)"
+     R"("fewest":true,"unsettled":false,"misses":2})"
+     "\n",
+     ""},
+    {"SuggestJsonWhenThereIsATree", {"--json", "--suggest", "--misses", "3"}, "A\nB\nC\nD\n", kUtf8, 0,
+     R"({"drop":[],"reasons":[],"fewest":true,"unsettled":false,"misses":3})"
+     "\n",
+     ""},
+    {"SuggestTakesNoStats", {"--suggest", "--stats"}, "NO\nON\n", kUtf8, 2, "",
+     "orvella-tree: --stats excludes --suggest (see orvella-tree --help)\n"},
     {"Json", {"--json"}, "CAT\nCOW\nDOG\n", kUtf8, 0,
      R"({"found":true,"misses":2,"goal":"first","optimal":true,"words":3,)"
      R"("tree":{"ask":"C","yes":{"ask":"A","yes":{"word":"CAT"},"no":{"word":"COW"}},"no":{"word":"DOG"}},)"
@@ -231,6 +242,10 @@ const CliCase kEncodingCases[] = {
     {"SuggestInUtf8", {"--suggest"}, "NÖ\nÖN\nCAT\nCOW\nDOG\n", kUtf8, 0, "ÖN\n", "NÖ and ÖN use the same letters\n"},
     {"SuggestInWindows1252", {"--suggest"}, "N\xD6\n\xD6N\nCAT\n", kUtf8, 0, "\xD6N\n",
      "N\xD6 and \xD6N use the same letters\n"},
+    {"SuggestJsonOfWindows1252", {"--suggest", "--json"}, "N\xD6\n\xD6N\nCAT\n", kUtf8, 0,
+     R"({"drop":["ÖN"],"reasons":["NÖ and ÖN use the same letters"],"fewest":true,"unsettled":false,"misses":2})"
+     "\n",
+     ""},
 };
 
 class CliCaseTest : public CliTest, public testing::WithParamInterface<CliCase> {};
