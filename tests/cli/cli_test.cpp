@@ -398,6 +398,7 @@ TEST_F(CliTest, JsonTreeRendersToTheLines) {
 // --chart writes the file its extension names, and nothing on standard
 // output; the page size and the settings reach it.
 TEST_F(CliTest, ChartFiles) {
+  if (!ORVELLA_CHARTS_BUILT_IN) GTEST_SKIP() << "charts are not built in";
   const std::string zodiac = "Aries\nTaurus\nGemini\nCancer\nLeo\nVirgo\nLibra\nScorpio\nSagittarius\nCapricorn\n";
   struct Case {
     std::vector<std::string> args;
@@ -427,6 +428,7 @@ TEST_F(CliTest, ChartFiles) {
 }
 
 TEST_F(CliTest, ChartOfUnknownTypeFails) {
+  if (!ORVELLA_CHARTS_BUILT_IN) GTEST_SKIP() << "charts are not built in";
   const Outcome run = Tree({"--chart", "card.txt"}, "CAT\nCOW\nDOG\n");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
@@ -437,6 +439,16 @@ TEST_F(CliTest, ChartOfUnknownTypeFails) {
   EXPECT_EQ(page.status, 2);
   EXPECT_FALSE(fs::exists(dir_ / "run" / "card.pdf"));
 }
+// Built without Qt, --chart says so before it reads the words.
+TEST_F(CliTest, ChartNotBuiltInSaysSo) {
+  if (ORVELLA_CHARTS_BUILT_IN) GTEST_SKIP() << "charts are built in";
+  const Outcome run = Tree({"--chart", "card.pdf"}, "CAT\nCOW\nDOG\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "orvella-tree: charts are not built into this orvella-tree\n");
+  EXPECT_FALSE(fs::exists(dir_ / "run" / "card.pdf"));
+}
+
 // A UTF-8 list hears its questions and its word in UTF-8, a Windows-1252 one in
 // Windows-1252.
 TEST_F(CliTest, WalkSpeaksTheListsEncoding) {
