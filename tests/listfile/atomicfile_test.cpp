@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "listfile/atomicfile_detail.h"
+#include "tests/support/error_message.h"
 #include "tests/support/tempdir.h"
 
 namespace orvella {
@@ -22,14 +23,7 @@ class AtomicFileTest : public testing::Test {
   fs::path At(const std::string& name) const { return dir_.Path() / name; }
   std::vector<std::string> Names(const std::string& folder = "") const { return support::FileNames(At(folder)); }
 
-  static std::string Message(const std::function<void()>& action) {
-    try {
-      action();
-    } catch (const FileError& e) {
-      return e.what();
-    }
-    return "(no error)";
-  }
+  static std::string Message(const std::function<void()>& action) { return ErrorMessage<FileError>(action); }
 
   support::TempDir dir_{"orvella-atomic-"};
 };

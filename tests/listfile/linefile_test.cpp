@@ -17,6 +17,7 @@
 #include "listfile/cp1252.h"
 #include "listfile/linefile_detail.h"
 #include "save_lists.h"
+#include "tests/support/error_message.h"
 #include "tests/support/tempdir.h"
 #include "tree/random.h"
 
@@ -50,14 +51,7 @@ class FileTest : public testing::Test {
 
   std::vector<std::string> Names() const { return support::FileNames(dir_.Path()); }
 
-  static std::string Message(const std::function<void()>& action) {
-    try {
-      action();
-    } catch (const FileError& e) {
-      return e.what();
-    }
-    return "(no error)";
-  }
+  static std::string Message(const std::function<void()>& action) { return ErrorMessage<FileError>(action); }
 
   support::TempDir dir_{"orvella-listfile-"};
 };

@@ -4,13 +4,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
 #include <set>
-#include <tuple>
 #include <utility>
 #include <vector>
 
-#include "reference_search.h"
+#include "tests/support/exhaustive.h"
+#include "tests/support/reference_search.h"
 #include "tests/support/wordgen.h"
 
 namespace orvella {
@@ -94,45 +93,6 @@ TEST(BuildTreeTest, AllowanceLimitsTheNoAnswers) {
   EXPECT_TRUE(HasTree({"A", "B", "C", "D"}, 3));
 }
 
-// Whether words of upper-case letters A to J (no folding involved) have a
-// tree, by trying every letter at every set. A set is the words holding the
-// letters answered yes and none of those answered no.
-class Exhaustive {
- public:
-  explicit Exhaustive(const LineList& words) {
-    for (const auto& w : words) {
-      std::uint32_t letters = 0;
-      for (char c : w) letters |= 1U << (c - 'A');
-      words_.push_back(letters);
-    }
-  }
-
-  bool Solvable(int allowance, std::uint32_t yes = 0, std::uint32_t no = 0) {
-    if (Count(yes, no) <= 1) return true;
-    const auto key = std::make_tuple(yes, no, allowance);
-    if (const auto it = memo_.find(key); it != memo_.end()) return it->second;
-    bool solvable = false;
-    for (std::uint32_t l = 0; l < 10 && !solvable && allowance > 0; ++l) {
-      const std::uint32_t bit = 1U << l;
-      if ((yes | no) & bit || Count(yes | bit, no) == 0 || Count(yes, no | bit) == 0) continue;
-      solvable = Solvable(allowance - 1, yes, no | bit) && Solvable(allowance, yes | bit, no);
-    }
-    return memo_[key] = solvable;
-  }
-
- private:
-  std::size_t Count(std::uint32_t yes, std::uint32_t no) {
-    const auto [it, added] = counts_.try_emplace({yes, no}, 0);
-    if (added)
-      for (auto w : words_) it->second += (w & yes) == yes && (w & no) == 0;
-    return it->second;
-  }
-
-  std::vector<std::uint32_t> words_;
-  std::map<std::tuple<std::uint32_t, std::uint32_t, int>, bool> memo_;
-  std::map<std::pair<std::uint32_t, std::uint32_t>, std::size_t> counts_;
-};
-
 // The allowances above two, where the check's bounds prune most, on lists
 // near the edge of having a tree, some longer than 64 words.
 TEST(HasTreeTest, SameAsTryingEveryLetter) {
@@ -151,9 +111,9 @@ TEST(HasTreeTest, SameAsTryingEveryLetter) {
       words.insert(w);
     }
     const LineList list(words.begin(), words.end());
-    Exhaustive exhaustive(list);
+    exhaustive::Exhaustive exhaustive(list);
     for (int allowance = 1; allowance <= 5; ++allowance) {
-      const bool expected = exhaustive.Solvable(allowance);
+      const bool expected = exhaustive.Solvable(exhaustive::All(list.size()), allowance);
       ASSERT_EQ(HasTree(list, allowance), expected) << "seed " << seed << ", allowance " << allowance;
       (expected ? trees : none)[allowance] += 1;
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/wordgen.h"
+#include "tests/support/words.h"
 #include "tree/search.h"
 #include "tree/signature.h"
 #include "tree/work.h"
@@ -20,13 +21,6 @@ namespace {
 
 using Groups = std::vector<std::vector<std::size_t>>;
 using Indices = std::vector<std::size_t>;
-
-LineList Without(const LineList& words, const Indices& drop) {
-  LineList kept;
-  for (std::size_t i = 0; i < words.size(); ++i)
-    if (!std::binary_search(drop.begin(), drop.end(), i)) kept.push_back(words[i]);
-  return kept;
-}
 
 // The yardstick: each word in list order, kept while the list keeps a tree.
 Indices GreedyDrop(const LineList& words, int allowance = 2) {
@@ -63,12 +57,6 @@ Indices BruteForceDrop(const LineList& words, int allowance) {
     } while (std::prev_permutation(in.begin(), in.end()));
   }
   return {};
-}
-
-std::string Show(const LineList& words) {
-  std::string s;
-  for (const auto& w : words) s += "[" + w + "] ";
-  return s;
 }
 
 // Words over a few letters (case pairs, a blank, a byte above 127) with
