@@ -296,6 +296,15 @@ TEST_F(CliTest, FullStandardOutputFails) {
   EXPECT_FALSE(fs::exists(dir_ / "run" / "result.txt"));  // the tree did not get out: no result either
 }
 
+// The walk prints as it goes: a full disk fails it at the end as well.
+TEST_F(CliTest, WalkIntoFullStandardOutputFails) {
+  Make("words.txt", "CAT\nCOW\nDOG\n");
+  std::ofstream(dir_ / "stdin") << "y\ny\n";
+  const Outcome run = TreeFrom({"--walk", "words.txt"}, dir_ / "stdin", kUtf8, "/dev/full");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "orvella-tree: cannot write to standard output: No space left on device\n");
+}
+
 TEST_F(CliTest, ClosedPipeFails) {
   const Outcome run = TreeIntoClosedPipe({}, "CAT\nCOW\nDOG\n");
   EXPECT_EQ(run.status, 1);
