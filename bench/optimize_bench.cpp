@@ -44,20 +44,6 @@ void Measure(benchmark::State& state, const LineList& words, int misses, Goal go
   }
 }
 
-// Words over `k` letters (bytes from 0xA0 up) that lack exactly two of them:
-// too many for one search, so the work bounds the time.
-LineList LackingTwo(int k) {
-  LineList words;
-  for (int i = 0; i < k; ++i)
-    for (int j = i + 1; j < k; ++j) {
-      std::string w;
-      for (int l = 0; l < k; ++l)
-        if (l != i && l != j) w += static_cast<char>(0xA0 + l);
-      words.push_back(w);
-    }
-  return words;
-}
-
 void Register() {
   struct Named {
     std::string name;
@@ -75,7 +61,7 @@ void Register() {
       add("Months", kMonths);
       for (std::size_t n : {20, 40, 60, 100}) add("Dictionary/" + std::to_string(n), WithTree(n, misses));
       add("Compound/100", wordgen::SolvableWords(100, 1));
-      add("LackingTwo/780", LackingTwo(40));
+      add("LackingTwo/780", wordgen::LackingTwo(40));
       add("Words/100000", wordgen::DictionaryWords(100000, 7));
     }
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/support/wordgen.h"
-#include "tests/tree/reference_search.h"
+#include "tests/support/reference_search.h"
 #include "tree/search.h"
 
 namespace {

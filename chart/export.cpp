@@ -1,16 +1,19 @@
 #include "chart/export.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <cmath>
+#include <filesystem>
+#include <string_view>
 
 #include "chart/layout.h"
 #include "chart/paint.h"
+#include "listfile/atomicfile.h"
 #include "listfile/messages.h"
 
 namespace orvella::chart {
@@ -28,20 +31,36 @@ std::string Utf8(const QString& s) { return s.toStdString(); }
   throw ExportError(WithName(kCannotCreate, Utf8(fileName)));
 }
 
-// The file, written under a temporary name that takes its place on commit.
+// The file's bytes, made in memory and written by the writer every save
+// goes through, so that charts are replaced as lists are.
 class Output {
  public:
-  explicit Output(const QString& fileName) : file_(fileName) {
-    if (!file_.open(QIODevice::WriteOnly)) CannotCreate(fileName);
-  }
-  QIODevice* Device() { return &file_; }
+  explicit Output(const QString& fileName) : fileName_(fileName) { buffer_.open(QIODevice::WriteOnly); }
+  QIODevice* Device() { return &buffer_; }
   void Commit() {
-    if (!file_.commit()) CannotCreate(file_.fileName());
+    const QByteArray& bytes = buffer_.data();
+    try {
+      WriteFileAtomically(std::filesystem::path(fileName_.toStdU16String()),
+                          std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    } catch (const FileError& e) {
+      throw ExportError(e.what());
+    }
   }
 
  private:
-  QSaveFile file_;
+  QString fileName_;
+  QBuffer buffer_;
 };
+
+// The chart's style for a PDF: letters stay letters, since a reader that
+// extracts the text (to search or copy it) takes a ligature for one
+// character, "Tintenﬂecks" for Tintenflecks.
+Style PdfStyle() {
+  Style style = DefaultStyle();
+  style.text.setStyleStrategy(QFont::PreferNoShaping);
+  style.label.setStyleStrategy(QFont::PreferNoShaping);
+  return style;
+}
 
 void Pdf(const QString& fileName, const LineList& words, const Solution& solution, const QPageLayout& page) {
   Output out(fileName);
@@ -50,7 +69,7 @@ void Pdf(const QString& fileName, const LineList& words, const Solution& solutio
     pdf.setTitle(QStringLiteral("Chart"));
     pdf.setCreator(QStringLiteral("Orvella Builder"));
     pdf.setPageLayout(page);
-    const Style style = DefaultStyle();
+    const Style style = PdfStyle();
     const std::vector<Sheet> pages = Paginate(words, solution, style, ContentArea(pdf, style));
     QPainter painter;
     if (!painter.begin(&pdf)) CannotCreate(fileName);

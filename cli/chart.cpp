@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "cli/chartmodule.h"
 #include "cli/filename.h"
 
 #ifdef _WIN32
@@ -44,17 +45,17 @@ fs::path ProgramFolder() {
 
 // The chart is drawn by Qt, which takes longer to load than a whole tree
 // takes to build; so it lives in a module of its own, loaded only for --chart.
-WriteChartFunction* LoadModule() {
+OrvellaWriteChart* LoadModule() {
   const fs::path folder = ProgramFolder();
   std::string why;
   for (const fs::path& file : {folder / ORVELLA_CHART_MODULE, folder / ORVELLA_CHART_MODULE_INSTALLED}) {
 #ifdef _WIN32
     if (HMODULE module = LoadLibraryW(file.c_str()))
-      if (auto* f = reinterpret_cast<WriteChartFunction*>(GetProcAddress(module, kWriteChartSymbol))) return f;
+      if (auto* f = reinterpret_cast<OrvellaWriteChart*>(GetProcAddress(module, ORVELLA_WRITE_CHART_SYMBOL))) return f;
     why = "error " + std::to_string(GetLastError());
 #else
     if (void* module = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL))
-      if (auto* f = reinterpret_cast<WriteChartFunction*>(dlsym(module, kWriteChartSymbol))) return f;
+      if (auto* f = reinterpret_cast<OrvellaWriteChart*>(dlsym(module, ORVELLA_WRITE_CHART_SYMBOL))) return f;
     why = dlerror();
 #endif
   }
@@ -77,6 +78,7 @@ void AddChartOptions(CLI::App& app, ChartRequest& request) {
 
 void CheckChart(const ChartRequest& request) {
   if (request.file.empty()) return;
+  if (!ORVELLA_CHARTS_BUILT_IN) throw std::runtime_error("charts are not built into this orvella-tree");
   const std::string extension = Lower(fs::path(request.file).extension().string());
   if (extension != ".pdf" && extension != ".svg" && extension != ".png")
     throw std::runtime_error("Cannot tell the chart's type from the name " + request.file +
@@ -84,8 +86,41 @@ void CheckChart(const ChartRequest& request) {
 }
 
 void WriteChart(const ChartRequest& request, const LineList& words, const Solution& solution) {
-  std::string error;
-  if (!LoadModule()(request, words, solution, error)) throw std::runtime_error(error);
+  std::vector<const char*> texts;
+  std::vector<std::size_t> sizes;
+  for (const auto& w : words) {
+    texts.push_back(w.data());
+    sizes.push_back(w.size());
+  }
+  std::vector<OrvellaChartNode> nodes;
+  std::vector<const char*> spellings;
+  std::vector<std::size_t> spellingSizes;
+  if (solution.tree)
+    for (std::size_t i = 0; i < solution.tree->nodes.size(); ++i) {
+      const auto& n = solution.tree->nodes[i];
+      nodes.push_back({n.yes, n.no, n.word, n.letter, static_cast<unsigned char>(n.kind), spellings.size(), 0});
+      if (const auto others = solution.tree->spellings.find(static_cast<std::int32_t>(i));
+          others != solution.tree->spellings.end())
+        for (const auto& s : others->second) {
+          spellings.push_back(s.data());
+          spellingSizes.push_back(s.size());
+          ++nodes.back().spellingCount;
+        }
+    }
+  const OrvellaChart chart{request.file.c_str(),
+                           request.page.c_str(),
+                           request.landscape,
+                           texts.data(),
+                           sizes.data(),
+                           words.size(),
+                           solution.tree.has_value(),
+                           nodes.data(),
+                           nodes.size(),
+                           solution.tree ? solution.tree->root : -1,
+                           spellings.data(),
+                           spellingSizes.data()};
+  char error[1024] = "";
+  if (!LoadModule()(&chart, error, sizeof error)) throw std::runtime_error(error);
 }
 
 }  // namespace orvella::cli

@@ -26,13 +26,8 @@ void AddChartOptions(CLI::App& app, ChartRequest& request);
 // is done on the words.
 void CheckChart(const ChartRequest& request);
 
-// Writes the chart of the words' solution, drawn without a display.
+// Writes the chart of the words' solution, drawn without a display by the
+// chart module (cli/chartmodule.h).
 void WriteChart(const ChartRequest& request, const LineList& words, const Solution& solution);
-
-// What the chart module exports: writes the chart, or returns false with the
-// message in `error`.
-using WriteChartFunction = bool(const ChartRequest& request, const LineList& words, const Solution& solution,
-                                std::string& error);
-inline constexpr const char* kWriteChartSymbol = "orvella_write_chart";
 
 }  // namespace orvella::cli

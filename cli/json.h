@@ -4,6 +4,7 @@
 
 #include "listfile/linelist.h"
 #include "tree/search.h"
+#include "tree/suggest.h"
 #include "tree/tradeoffs.h"
 
 namespace orvella::cli {
@@ -16,5 +17,10 @@ void PrintTreeJson(std::ostream& out, const LineList& words, const SolveOptions&
 // {"misses", "tree" (true, false or null when unsettled), "goals": {goal:
 // {"questions": {"max", "mean"}, "misses": {"max", "mean"}, "optimal"}}}.
 void PrintTradeoffsJson(std::ostream& out, const std::vector<Tradeoff>& rows);
+
+// Prints a suggestion as one JSON document on a line, UTF-8: {"drop": the
+// words to drop in list order, "reasons": why the list has no tree, "fewest",
+// "unsettled", "misses"}.
+void PrintSuggestionJson(std::ostream& out, const LineList& words, const Suggestion& s);
 
 }  // namespace orvella::cli

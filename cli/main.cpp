@@ -146,6 +146,11 @@ int Run(const orvella::cli::Options& options) {
   const int misses = options.solve.misses;
   if (options.suggest) {
     const orvella::Suggestion s = orvella::Suggest(list, options.solve.asking, misses);
+    if (options.json) {
+      orvella::cli::PrintSuggestionJson(std::cout, words, s);
+      if (!std::cout.flush()) throw std::runtime_error(OutputError());
+      return orvella::cli::kExitOk;
+    }
     for (auto i : s.drop) PrintLine(words[i], encoding);
     if (!Flushed()) throw std::runtime_error(OutputError());
     for (const auto& reason : orvella::Reasons(words, s)) std::cerr << orvella::Encoded(reason, encoding) << '\n';

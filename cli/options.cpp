@@ -66,8 +66,9 @@ std::optional<int> Parse(int argc, const char* const* argv, Options& options) {
   app.add_flag("--suggest", options.suggest,
                "Instead of the tree, print as few words as it can find whose removal leaves a list that\n"
                "has one (none when it has one already), one per line in list order, and on standard\n"
-               "error why the list has no tree")
-      ->excludes(output);
+               "error why the list has no tree; with --json, both as one JSON document")
+      ->excludes(output)
+      ->excludes("--stats");
   std::string encoding = "auto";
   app.add_option("--encoding", encoding,
                  "How the word list is written: auto (UTF-8 when it starts with the byte-order mark or is\n"

@@ -3,15 +3,14 @@
 // the best there is whenever it says so. Long lists of short words, past the
 // 64 words of one block of a word set, get the same checks where the literal
 // search ends within a second, and no exhaustive one.
-#include <bit>
 #include <chrono>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <utility>
 
 #include "fuzz/fuzz.h"
-#include "tests/tree/reference_search.h"
+#include "tests/support/exhaustive.h"
+#include "tests/support/reference_search.h"
 #include "tree/search.h"
 #include "tree/tree.h"
 
@@ -22,15 +21,9 @@ using namespace orvella;
 constexpr std::size_t kFewWords = 8;
 constexpr std::size_t kManyWords = 150;
 
-// Only a-z fold, written out here so that a fault in the search's own
-// folding shows.
-unsigned char Upper(unsigned char c) { return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c; }
-
-bool Holds(const std::string& word, unsigned char letter) {
-  for (const char c : word)
-    if (Upper(static_cast<unsigned char>(c)) == letter) return true;
-  return false;
-}
+using exhaustive::Holds;
+using exhaustive::TotalsOf;
+using exhaustive::Upper;
 
 // Every word on exactly one leaf, each below questions its word answers as the
 // branch says, with at most `misses` no answers on the way.
@@ -63,51 +56,6 @@ void CheckTree(const LineList& words, const LetterTree& tree, int misses) {
   if (!tree.Empty()) walk(walk, tree.root);
   for (const int n : leaves) FUZZ_CHECK(n == 1);
 }
-
-// The goal's two totals, the one it minimizes first.
-using Totals = std::pair<std::uint64_t, std::uint64_t>;
-
-Totals TotalsOf(const LetterTree& tree, Goal goal) {
-  const TreeStats s = StatsOf(tree);
-  return goal == Goal::FewestMisses ? Totals{s.totalMisses, s.totalQuestions} : Totals{s.totalQuestions, s.totalMisses};
-}
-
-// The best totals over every tree of the words in `set`, tried exhaustively;
-// none when there is no tree.
-class Exhaustive {
- public:
-  Exhaustive(const LineList& words, Goal goal) : words_(words), goal_(goal) {}
-
-  std::optional<Totals> Best(unsigned set, int misses) {
-    if (std::popcount(set) <= 1) return Totals{};
-    if (misses == 0) return std::nullopt;
-    const auto key = std::make_pair(set, misses);
-    if (const auto known = memo_.find(key); known != memo_.end()) return known->second;
-    std::optional<Totals> best;
-    for (int letter = 1; letter < 256; ++letter) {
-      if (Upper(static_cast<unsigned char>(letter)) != letter) continue;
-      unsigned yes = 0;
-      for (std::size_t i = 0; i < words_.size(); ++i)
-        if ((set >> i & 1U) && Holds(words_[i], static_cast<unsigned char>(letter))) yes |= 1U << i;
-      const unsigned no = set & ~yes;
-      if (yes == 0 || no == 0) continue;
-      const auto y = Best(yes, misses), n = Best(no, misses - 1);
-      if (!y || !n) continue;
-      const std::uint64_t questions = static_cast<std::uint64_t>(std::popcount(set));
-      const std::uint64_t missed = static_cast<std::uint64_t>(std::popcount(no));
-      Totals t{y->first + n->first, y->second + n->second};
-      t.first += goal_ == Goal::FewestMisses ? missed : questions;
-      t.second += goal_ == Goal::FewestMisses ? questions : missed;
-      if (!best || t < *best) best = t;
-    }
-    return memo_[key] = best;
-  }
-
- private:
-  const LineList& words_;
-  Goal goal_;
-  std::map<std::pair<unsigned, int>, std::optional<Totals>> memo_;
-};
 
 }  // namespace
 
@@ -151,11 +99,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Solution best = Solve(words, {misses, goal, many ? 100'000 : kGoalWork});
     FUZZ_CHECK(best.tree.has_value());
     CheckTree(words, *best.tree, misses);
-    const Totals totals = TotalsOf(*best.tree, goal);
+    const exhaustive::Totals totals = TotalsOf(*best.tree, goal);
     FUZZ_CHECK(totals <= TotalsOf(*first.tree, goal));
     if (best.optimal && !many) {
-      const auto optimum = Exhaustive(words, goal).Best((1U << words.size()) - 1, misses);
-      FUZZ_CHECK(optimum && totals == *optimum);
+      const auto optimum = exhaustive::Exhaustive(words, goal).Solve(exhaustive::All(words.size()), misses);
+      FUZZ_CHECK(optimum && totals == optimum->totals);
     }
   }
   return 0;

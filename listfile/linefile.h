@@ -3,20 +3,13 @@
 #include <filesystem>
 #include <istream>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "listfile/fileerror.h"
 #include "listfile/linelist.h"
 
 namespace orvella {
-
-// A file that cannot be opened, created, fully written, or read as a list of
-// Windows-1252 words. The message is UTF-8 text naming the file (and the line).
-class FileError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // How a list file writes its characters. Inside, every list is Windows-1252
 // bytes; UTF-8 becomes those bytes on reading and is made from them on writing.
@@ -43,9 +36,9 @@ Encoding Read(const std::filesystem::path& fileName, LineList& target, std::opti
 Encoding Read(std::istream& in, std::string_view name, LineList& target, std::optional<Encoding> forced = {});
 
 // Writes every entry followed by CR LF in `encoding`, replacing any file of
-// that name (the file a symbolic link leads to, not the link). The new text
-// goes to a new file beside it first, which takes the old one's place only
-// when every byte is on disk: a failed save leaves the old file as it was.
+// that name as WriteFileAtomically (listfile/atomicfile.h) does: the file a
+// symbolic link leads to, keeping its permissions, and only once every byte
+// is on disk, so that a failed save leaves the old file as it was.
 void Write(const std::filesystem::path& fileName, const LineList& source,
            Encoding encoding = Encoding::Windows1252);
 

@@ -1,28 +1,14 @@
 #pragma once
 
-#include <cstdio>
 #include <filesystem>
-#include <functional>
-#include <streambuf>
 
+#include "listfile/atomicfile_detail.h"
 #include "listfile/linefile.h"
 
 namespace orvella::detail {
 
-// Returns the buffer that Write sends its bytes through, given the new file's
-// own. Lets a test make writing fall short part-way, as a full disk does.
-using WriteFilter = std::function<std::streambuf&(std::streambuf& file)>;
-
-// Waits until the new file's bytes are on disk; false when they are not. Lets
-// a test see that this happens before the new file replaces the old one.
-using SyncHook = std::function<bool(std::FILE* file)>;
-
-// Null hooks take the plain file and the system's sync.
+// Write with the atomic writer's hooks (listfile/atomicfile_detail.h).
 void Write(const std::filesystem::path& fileName, const LineList& source, Encoding encoding,
            const WriteFilter& filter, const SyncHook& sync = nullptr);
-
-// The name a new file of `target` briefly has while it replaces the old one
-// (where files can be written before they have a name).
-std::filesystem::path CompanionName(const std::filesystem::path& target);
 
 }  // namespace orvella::detail

@@ -8,10 +8,13 @@ bool LineSplitter::Add(std::string_view piece) {
   if (ended_) return false;
   if (lines_.capacity() == 0 && expected_ > piece.size() && !piece.empty()) {
     // The first piece tells how long the lines are: room for all of them at
-    // once saves copying the list each time it would have grown.
+    // once saves copying the list each time it would have grown. A first
+    // piece of empty lines says little about the rest, and each entry takes
+    // far more bytes than its line end: the room stays within four times the
+    // input's size, the most a list takes, which holds lines of eight bytes.
     std::size_t ends = static_cast<std::size_t>(std::count(piece.begin(), piece.end(), '\n'));
     if (ends == 0) ends = static_cast<std::size_t>(std::count(piece.begin(), piece.end(), '\r'));
-    lines_.reserve(std::min(expected_ / 2, ends * (expected_ / piece.size()) + ends));
+    lines_.reserve(std::min(4 * expected_ / sizeof(std::string), ends * (expected_ / piece.size()) + ends));
   }
   expected_ -= std::min(expected_, piece.size());
   if (afterCr_ && !piece.empty()) {

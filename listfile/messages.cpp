@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "listfile/cp1252.h"
+#include "listfile/fileerror.h"
 
 namespace orvella {
 
@@ -10,6 +11,15 @@ std::string WithName(std::string_view message, std::string_view fileName) {
   std::string text(message);
   if (const auto at = text.find("%s"); at != std::string::npos) text.replace(at, 2, fileName);
   return text;
+}
+
+std::string Utf8Name(const std::filesystem::path& fileName) {
+  const auto text = fileName.u8string();
+  return {text.begin(), text.end()};
+}
+
+FileError FileErrorAbout(std::string_view message, const std::filesystem::path& fileName) {
+  return FileError(WithName(message, Utf8Name(fileName)));
 }
 
 std::string NotCp1252(std::string_view fileName, std::size_t lineNumber, std::string_view rest) {

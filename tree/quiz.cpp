@@ -48,7 +48,7 @@ bool Quiz::Type(unsigned char typed) {
 
 void Quiz::Next() {
   marks_.clear();
-  word_ = PickWord(boxes_, word_, random_);
+  if (!Empty()) word_ = PickWord(boxes_, word_, random_);
 }
 
 void Quiz::Reset() {

@@ -50,7 +50,7 @@ class Quiz {
   // Marks the letter typed for the next question and moves on; true when it
   // was right. The last one moves the word to its new box. Ignored when done.
   bool Type(unsigned char typed);
-  // The next word, by its boxes.
+  // The next word, by its boxes; nothing in a quiz of no words.
   void Next();
 
   const std::vector<int>& Boxes() const { return boxes_; }

@@ -166,7 +166,9 @@ Suggestion SuggestSignatures(const std::vector<Signature>& sigs, int allowance, 
 
   WordSet kept(first.size());
   for (std::size_t id = 0; id < first.size(); ++id) kept.Add(id);
-  s.tooMany = !Solvable(firstSigs, allowance, &check);
+  // Without same-letter words the first words are the whole list, already
+  // checked: a second check on what is left of the work could only run out.
+  s.tooMany = first.size() == sigs.size() || !Solvable(firstSigs, allowance, &check);
   s.unsettled = check.Exhausted();
   if (s.tooMany) {
     const WordSet all = kept;

@@ -105,6 +105,18 @@ TEST_F(ExportTest, PdfHoldsEachWordOnceAsTextOnItsPages) {
   }
 }
 
+// Letters a font would join into one ligature glyph (fi, fl, ff, ffi, ffl)
+// come out of the PDF as the letters themselves.
+TEST_F(ExportTest, PdfWordsHaveNoLigatures) {
+  const LineList words = {"Tintenflecks", "Schiff", "Kaffeefilter", "offizielle", "Waffle", "fjord"};
+  const Solution solution = Solve(words, {.misses = 3});
+  ASSERT_TRUE(solution.tree);
+  Export(Path("chart.pdf"), words, solution, PageOf(QPageSize::A4));
+  const QStringList pages = PdfPages(Path("chart.pdf"));
+  ASSERT_EQ(pages.size(), 1);
+  ExpectEachWordOnce(words, Tokens(pages[0]));
+}
+
 TEST_F(ExportTest, PngIsThePictureOfTheWholeChart) {
   const Solution solution = Solve(kWords);
   Export(Path("chart.PNG"), kWords, solution, PageOf(QPageSize::A4));

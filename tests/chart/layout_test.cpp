@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "tests/support/wordgen.h"
 
@@ -164,6 +167,18 @@ TEST_P(LayoutTest, Pages) {
     EXPECT_EQ(placed.size(), Tree().nodes.size());
     for (int p = 2; p <= static_cast<int>(pages.size()); ++p) EXPECT_EQ(jumpsTo[p], 1) << "page " << p;
     EXPECT_EQ(jumpsTo.count(1), 0u);
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+      // A page's jumps, read top to bottom and left to right, lead to pages in turn.
+      std::vector<std::pair<std::pair<int, int>, int>> jumps;  // (row, column), page
+      for (const Box& b : pages[p].boxes)
+        if (b.kind == Box::Kind::Jump) jumps.push_back({{b.row, b.column}, b.page});
+      std::sort(jumps.begin(), jumps.end());
+      for (std::size_t j = 1; j < jumps.size(); ++j) EXPECT_LT(jumps[j - 1].second, jumps[j].second) << "page " << p + 1;
+      // A cut keeps a question's branch together rather than give a single
+      // word a page of its own.
+      EXPECT_FALSE(pages[p].boxes.size() == 1 && pages[p].boxes[0].kind == Box::Kind::Word && p > 0)
+          << "page " << p + 1 << " holds one word alone";
+    }
   }
 }
 

@@ -153,6 +153,17 @@ const CliCase kCases[] = {
     {"SuggestHonoursMisses", {"--suggest", "--misses", "1"}, "A\nB\nC\n", kUtf8, 0, "C\n",
      "too many words for one *no* answer\n"},
     {"SuggestNothingWithMoreMisses", {"--suggest", "--misses", "3"}, "A\nB\nC\nD\n", kUtf8, 0, "", ""},
+    {"SuggestJson", {"--suggest", "--json"}, "NO\nON\nA\nB\nC\nD\n", kUtf8, 0,
+     R"({"drop":["ON","C","D"],"reasons":["NO and ON use the same letters","too many words for two *no* answers"],)"
+     R"("fewest":true,"unsettled":false,"misses":2})"
+     "\n",
+     ""},
+    {"SuggestJsonWhenThereIsATree", {"--json", "--suggest", "--misses", "3"}, "A\nB\nC\nD\n", kUtf8, 0,
+     R"({"drop":[],"reasons":[],"fewest":true,"unsettled":false,"misses":3})"
+     "\n",
+     ""},
+    {"SuggestTakesNoStats", {"--suggest", "--stats"}, "NO\nON\n", kUtf8, 2, "",
+     "orvella-tree: --stats excludes --suggest (see orvella-tree --help)\n"},
     {"Json", {"--json"}, "CAT\nCOW\nDOG\n", kUtf8, 0,
      R"({"found":true,"misses":2,"goal":"first","optimal":true,"words":3,)"
      R"("tree":{"ask":"C","yes":{"ask":"A","yes":{"word":"CAT"},"no":{"word":"COW"}},"no":{"word":"DOG"}},)"
@@ -306,6 +317,10 @@ const CliCase kEncodingCases[] = {
     {"SuggestInUtf8", {"--suggest"}, "NÖ\nÖN\nCAT\nCOW\nDOG\n", kUtf8, 0, "ÖN\n", "NÖ and ÖN use the same letters\n"},
     {"SuggestInWindows1252", {"--suggest"}, "N\xD6\n\xD6N\nCAT\n", kUtf8, 0, "\xD6N\n",
      "N\xD6 and \xD6N use the same letters\n"},
+    {"SuggestJsonOfWindows1252", {"--suggest", "--json"}, "N\xD6\n\xD6N\nCAT\n", kUtf8, 0,
+     R"({"drop":["ÖN"],"reasons":["NÖ and ÖN use the same letters"],"fewest":true,"unsettled":false,"misses":2})"
+     "\n",
+     ""},
 };
 
 class CliCaseTest : public CliTest, public testing::WithParamInterface<CliCase> {};
@@ -354,6 +369,15 @@ TEST_F(CliTest, FullStandardOutputFails) {
     EXPECT_EQ(run.err, "orvella-tree: cannot write to standard output: No space left on device\n");
   }
   EXPECT_FALSE(fs::exists(dir_ / "run" / "result.txt"));  // the tree did not get out: no result either
+}
+
+// The walk prints as it goes: a full disk fails it at the end as well.
+TEST_F(CliTest, WalkIntoFullStandardOutputFails) {
+  Make("words.txt", "CAT\nCOW\nDOG\n");
+  std::ofstream(dir_ / "stdin") << "y\ny\n";
+  const Outcome run = TreeFrom({"--walk", "words.txt"}, dir_ / "stdin", kUtf8, "/dev/full");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "orvella-tree: cannot write to standard output: No space left on device\n");
 }
 
 TEST_F(CliTest, ClosedPipeFails) {
@@ -458,6 +482,7 @@ TEST_F(CliTest, JsonTreeRendersToTheLines) {
 // --chart writes the file its extension names, and nothing on standard
 // output; the page size and the settings reach it.
 TEST_F(CliTest, ChartFiles) {
+  if (!ORVELLA_CHARTS_BUILT_IN) GTEST_SKIP() << "charts are not built in";
   const std::string zodiac = "Aries\nTaurus\nGemini\nCancer\nLeo\nVirgo\nLibra\nScorpio\nSagittarius\nCapricorn\n";
   struct Case {
     std::vector<std::string> args;
@@ -487,6 +512,7 @@ TEST_F(CliTest, ChartFiles) {
 }
 
 TEST_F(CliTest, ChartOfUnknownTypeFails) {
+  if (!ORVELLA_CHARTS_BUILT_IN) GTEST_SKIP() << "charts are not built in";
   const Outcome run = Tree({"--chart", "card.txt"}, "CAT\nCOW\nDOG\n");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
@@ -497,6 +523,16 @@ TEST_F(CliTest, ChartOfUnknownTypeFails) {
   EXPECT_EQ(page.status, 2);
   EXPECT_FALSE(fs::exists(dir_ / "run" / "card.pdf"));
 }
+// Built without Qt, --chart says so before it reads the words.
+TEST_F(CliTest, ChartNotBuiltInSaysSo) {
+  if (ORVELLA_CHARTS_BUILT_IN) GTEST_SKIP() << "charts are built in";
+  const Outcome run = Tree({"--chart", "card.pdf"}, "CAT\nCOW\nDOG\n");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "orvella-tree: charts are not built into this orvella-tree\n");
+  EXPECT_FALSE(fs::exists(dir_ / "run" / "card.pdf"));
+}
+
 // A UTF-8 list hears its questions and its word in UTF-8, a Windows-1252 one in
 // Windows-1252.
 TEST_F(CliTest, WalkSpeaksTheListsEncoding) {

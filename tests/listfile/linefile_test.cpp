@@ -17,6 +17,9 @@
 #include "listfile/cp1252.h"
 #include "listfile/linefile_detail.h"
 #include "save_lists.h"
+#include "tests/support/error_message.h"
+#include "tests/support/tempdir.h"
+#include "tree/random.h"
 
 #ifdef _WIN32
 #include <sys/stat.h>
@@ -37,42 +40,20 @@ namespace fs = std::filesystem;
 // A folder of its own for every test, removed afterwards.
 class FileTest : public testing::Test {
  protected:
-  void SetUp() override {
-    std::random_device random;
-    dir_ = fs::temp_directory_path() / ("orvella-listfile-" + std::to_string(random()));
-    fs::create_directory(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  fs::path At(const std::string& name) const { return dir_ / name; }
+  fs::path At(const std::string& name) const { return dir_.Path() / name; }
 
   fs::path Make(const std::string& name, const std::string& bytes) const {
-    std::ofstream(At(name), std::ios::binary) << bytes;
+    support::MakeFile(At(name), bytes);
     return At(name);
   }
 
-  static std::string Bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
+  static std::string Bytes(const fs::path& p) { return support::FileBytes(p); }
 
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
+  std::vector<std::string> Names() const { return support::FileNames(dir_.Path()); }
 
-  static std::string Message(const std::function<void()>& action) {
-    try {
-      action();
-    } catch (const FileError& e) {
-      return e.what();
-    }
-    return "(no error)";
-  }
+  static std::string Message(const std::function<void()>& action) { return ErrorMessage<FileError>(action); }
 
-  fs::path dir_;
+  support::TempDir dir_{"orvella-listfile-"};
 };
 
 // ---- The file form ----
@@ -535,18 +516,12 @@ TEST_F(FileTest, KilledSavesLeaveOldOrNew) {
   Write(name, savetest::SaveList('A'));
   const std::string companion = detail::CompanionName(name).filename().string();
 
-  std::uint64_t state = 20261216;  // SplitMix64, the same on every platform
-  const auto next = [&] {
-    std::uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
-  };
+  SplitMix64 random(20261216);
   for (int kill = 0; kill < 100; ++kill) {
     char* args[] = {const_cast<char*>(ORVELLA_SAVE_LOOP), const_cast<char*>(name.c_str()), nullptr};
     pid_t pid = 0;
     ASSERT_EQ(posix_spawn(&pid, args[0], nullptr, nullptr, args, environ), 0);
-    usleep(static_cast<useconds_t>(next() % 80'000));
+    usleep(static_cast<useconds_t>(random.Below(80'000)));
     ::kill(pid, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);

@@ -54,6 +54,18 @@ TEST(SplitterTest, StopsAskingForMoreAtNul) {
   EXPECT_EQ(lines, (LineList{"A", "B"}));
 }
 
+// A file of 20 MiB whose first 64 KiB are line ends and the rest one line:
+// the list's room up front stays within four times the file's size.
+TEST(SplitterTest, RoomForTheLinesStaysWithinTheInputsSize) {
+  constexpr std::size_t kFile = std::size_t{20} << 20, kPiece = std::size_t{1} << 16;
+  LineList lines;
+  LineSplitter splitter(lines);
+  splitter.Expect(kFile);
+  splitter.Add(std::string(kPiece, '\n'));
+  EXPECT_LE(lines.capacity() * sizeof(std::string), 4 * kFile);
+  EXPECT_EQ(lines.size(), kPiece);
+}
+
 TEST(SplitterTest, AppendsToWhatTheListHolds) {
   LineList lines{"old"};
   LineSplitter splitter(lines);

@@ -94,4 +94,18 @@ inline LineList LackingAtMost(int k, int missing) {
   return words;
 }
 
+// Every word over `k` letters (bytes from 0xA0 up) that lacks exactly two of
+// them: too many for one search with two or three misses, yet they have a tree.
+inline LineList LackingTwo(int k) {
+  LineList words;
+  for (int i = 0; i < k; ++i)
+    for (int j = i + 1; j < k; ++j) {
+      std::string w;
+      for (int l = 0; l < k; ++l)
+        if (l != i && l != j) w += static_cast<char>(0xA0 + l);
+      words.push_back(w);
+    }
+  return words;
+}
+
 }  // namespace orvella::wordgen

@@ -6,8 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "reference_search.h"
+#include "tests/support/reference_search.h"
 #include "tests/support/wordgen.h"
+#include "tests/support/words.h"
 #include "tree/search.h"
 
 namespace orvella {
@@ -88,12 +89,6 @@ LineList LackingTwo(std::size_t n, Rng& rng) {
     words.push_back(w);
   }
   return words;
-}
-
-std::string Show(const LineList& words) {
-  std::string s;
-  for (const auto& w : words) s += "[" + w + "] ";
-  return s;
 }
 
 TEST(DifferentialTest, SameLinesAsTheLiteralSearch) {

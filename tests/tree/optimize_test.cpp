@@ -1,130 +1,21 @@
 // The goals against a plain exhaustive optimiser, and the trees they return.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "tests/support/exhaustive.h"
+#include "tests/support/expect_valid.h"
 #include "tests/support/wordgen.h"
-#include "tree/fold.h"
-#include "tree/rank.h"
+#include "tests/support/words.h"
 #include "tree/search.h"
 
 namespace orvella {
 namespace {
 
-// A tree's cost for a goal: the goal's total first, the other second.
-using Cost = std::pair<std::uint64_t, std::uint64_t>;
-
-Cost CostOf(const LetterTree& tree, Goal goal) {
-  const TreeStats s = StatsOf(tree);
-  return goal == Goal::FewestMisses ? Cost{s.totalMisses, s.totalQuestions} : Cost{s.totalQuestions, s.totalMisses};
-}
-
-bool Holds(const std::string& word, unsigned char letter) {
-  for (char c : word)
-    if (c != '\0' && FoldUpper(static_cast<unsigned char>(c)) == letter) return true;
-  return false;
-}
-
-// The yardstick: every letter that splits a set is tried, with both of its
-// sides solved the same way, nothing remembered. Of equal costs the letter
-// ranked first in the set's ranking stays.
-class Exhaustive {
- public:
-  Exhaustive(const LineList& words, Goal goal) : words_(words), goal_(goal) {}
-
-  struct Best {
-    Cost cost;
-    std::int32_t node;
-  };
-
-  std::optional<Best> Solve(const std::vector<std::uint32_t>& set, int allowance) {
-    if (set.size() == 1) return Best{{0, 0}, tree.AddLeaf(set.front())};
-    if (allowance == 0) return std::nullopt;
-    // A set's best tree depends on nothing else: each is solved once.
-    const auto key = std::make_pair(set, allowance);
-    if (const auto it = solved_.find(key); it != solved_.end()) return it->second;
-    LineList subset;
-    for (auto i : set) subset.push_back(words_[i]);
-    std::optional<Best> best;
-    for (char c : RankLetters(subset)) {
-      const auto letter = static_cast<unsigned char>(c);
-      std::vector<std::uint32_t> yes, no;
-      for (auto i : set) (Holds(words_[i], letter) ? yes : no).push_back(i);
-      if (yes.empty() || no.empty()) continue;
-      const auto y = Solve(yes, allowance);
-      const auto n = Solve(no, allowance - 1);
-      if (!y || !n) continue;
-      const Cost step = goal_ == Goal::FewestMisses ? Cost{no.size(), set.size()} : Cost{set.size(), no.size()};
-      const Cost cost{step.first + y->cost.first + n->cost.first, step.second + y->cost.second + n->cost.second};
-      if (!best || cost < best->cost) best = Best{cost, tree.AddQuestion(letter, y->node, n->node)};
-    }
-    solved_.emplace(key, best);
-    return best;
-  }
-
-  LetterTree tree;
-
- private:
-  const LineList& words_;
-  Goal goal_;
-  std::map<std::pair<std::vector<std::uint32_t>, int>, std::optional<Best>> solved_;
-};
-
-std::optional<LetterTree> ExhaustiveTree(const LineList& words, int allowance, Goal goal) {
-  std::vector<std::uint32_t> all(words.size());
-  for (std::uint32_t i = 0; i < all.size(); ++i) all[i] = i;
-  Exhaustive search(words, goal);
-  const auto best = search.Solve(all, allowance);
-  if (!best) return std::nullopt;
-  search.tree.root = best->node;
-  return search.tree;
-}
-
-// Every question splits its set, no path meets more than `allowance` no
-// answers, and every word is a leaf exactly once.
-void ExpectValid(const LineList& words, const LetterTree& tree, int allowance) {
-  std::vector<int> seen(words.size());
-  ForEachLeaf(tree, [&](std::uint32_t word, int, int misses) {
-    ASSERT_LT(word, words.size());
-    ++seen[word];
-    EXPECT_LE(misses, allowance) << words[word];
-  });
-  for (std::size_t i = 0; i < words.size(); ++i) EXPECT_EQ(seen[i], 1) << words[i];
-  // Each question: its yes side holds the letter, its no side lacks it, both
-  // have words.
-  struct Walk {
-    std::int32_t node;
-    std::vector<std::uint32_t> words;
-  };
-  std::vector<std::uint32_t> all(words.size());
-  for (std::uint32_t i = 0; i < all.size(); ++i) all[i] = i;
-  std::vector<Walk> stack{{tree.root, all}};
-  while (!stack.empty()) {
-    Walk w = std::move(stack.back());
-    stack.pop_back();
-    const auto& n = tree[w.node];
-    if (n.IsLeaf()) {
-      EXPECT_EQ(w.words, std::vector<std::uint32_t>{n.word});
-      continue;
-    }
-    std::vector<std::uint32_t> yes, no;
-    for (auto i : w.words) (Holds(words[i], n.letter) ? yes : no).push_back(i);
-    EXPECT_FALSE(yes.empty());
-    EXPECT_FALSE(no.empty());
-    stack.push_back({n.yes, std::move(yes)});
-    stack.push_back({n.no, std::move(no)});
-  }
-}
-
-std::string Show(const LineList& words) {
-  std::string s;
-  for (const auto& w : words) s += w + " ";
-  return s;
-}
+using exhaustive::TotalsOf;
 
 // Small lists where ties are common: few letters, short words. Above eight
 // words the small subtrees are improved before the whole list is searched.
@@ -148,7 +39,7 @@ TEST(OptimizeTest, SameTreeAsTheExhaustiveOptimiser) {
     const LineList words = round % 3 == 0 ? wordgen::DictionaryWords(3 + rng.Below(12), rng.Next()) : SmallList(rng);
     for (int allowance = 0; allowance <= 3; ++allowance)
       for (Goal goal : {Goal::FewestMisses, Goal::FewestQuestions}) {
-        const auto expected = ExhaustiveTree(words, allowance, goal);
+        const auto expected = exhaustive::Exhaustive(words, goal).BestTree(allowance);
         const Solution got = Solve(words, {.misses = allowance, .goal = goal});
         ASSERT_EQ(expected.has_value(), HasTree(words, allowance)) << Show(words);
         ASSERT_EQ(got.tree.has_value(), expected.has_value()) << Show(words);
@@ -157,7 +48,7 @@ TEST(OptimizeTest, SameTreeAsTheExhaustiveOptimiser) {
         SCOPED_TRACE(Show(words) + "misses " + std::to_string(allowance) +
                      (goal == Goal::FewestMisses ? " fewest-misses" : " fewest-questions"));
         EXPECT_TRUE(got.optimal);
-        EXPECT_EQ(CostOf(*got.tree, goal), CostOf(*expected, goal));
+        EXPECT_EQ(TotalsOf(*got.tree, goal), TotalsOf(*expected, goal));
         EXPECT_EQ(TreeLines(words, *got.tree), TreeLines(words, *expected));
       }
   }
@@ -217,7 +108,7 @@ TEST(OptimizeTest, ValidAndNeverWorseThanFirst) {
             const Solution s = Solve(words, {.misses = allowance, .goal = goal, .work = work});
             ASSERT_TRUE(s.tree.has_value());
             ExpectValid(words, *s.tree, allowance);
-            EXPECT_LE(CostOf(*s.tree, goal), CostOf(*first.tree, goal));
+            EXPECT_LE(TotalsOf(*s.tree, goal), TotalsOf(*first.tree, goal));
             // Too little work to start; enough to prove a hundred words.
             if (work == 2000) {
               EXPECT_FALSE(s.optimal);
@@ -230,18 +121,10 @@ TEST(OptimizeTest, ValidAndNeverWorseThanFirst) {
     }
 }
 
-// Words over `k` letters (bytes from 0xA0 up) that lack exactly two of them,
-// `n` of them drawn at random: too many for one search, so only the subtrees
-// of the First tree are improved.
-LineList LackingTwo(int k, std::size_t n, std::uint64_t seed) {
-  LineList all;
-  for (int i = 0; i < k; ++i)
-    for (int j = i + 1; j < k; ++j) {
-      std::string w;
-      for (int l = 0; l < k; ++l)
-        if (l != i && l != j) w += static_cast<char>(0xA0 + l);
-      all.push_back(w);
-    }
+// 700 of the words over 40 letters that lack two, drawn at random: too many
+// for one search, so only the subtrees of the First tree are improved.
+LineList LackingTwo(std::size_t n, std::uint64_t seed) {
+  LineList all = wordgen::LackingTwo(40);
   wordgen::Rng rng(seed);
   for (std::size_t i = 0; i < n; ++i) std::swap(all[i], all[i + rng.Below(all.size() - i)]);
   all.resize(n);
@@ -249,7 +132,7 @@ LineList LackingTwo(int k, std::size_t n, std::uint64_t seed) {
 }
 
 TEST(OptimizeTest, LongListsKeepValidTrees) {
-  const LineList words = LackingTwo(40, 700, 5);
+  const LineList words = LackingTwo(700, 5);
   for (int allowance : {2, 3}) {
     const auto first = Solve(words, {.misses = allowance});
     ASSERT_TRUE(first.tree.has_value());
@@ -257,7 +140,7 @@ TEST(OptimizeTest, LongListsKeepValidTrees) {
       const Solution s = Solve(words, {.misses = allowance, .goal = goal});
       ASSERT_TRUE(s.tree.has_value());
       ExpectValid(words, *s.tree, allowance);
-      EXPECT_LE(CostOf(*s.tree, goal), CostOf(*first.tree, goal));
+      EXPECT_LE(TotalsOf(*s.tree, goal), TotalsOf(*first.tree, goal));
       EXPECT_FALSE(s.optimal);
     }
   }

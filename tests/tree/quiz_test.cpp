@@ -64,6 +64,17 @@ TEST(Quiz, MarksEachStepAndMovesTheBox) {
   EXPECT_TRUE(top.Marks().empty());
 }
 
+TEST(Quiz, NoWordsHasNothingToAsk) {
+  Quiz quiz(*Solve({}).tree, 0, {}, 1);
+  EXPECT_TRUE(quiz.Empty());
+  quiz.Next();
+  quiz.Reset();
+  quiz.Next();
+  EXPECT_TRUE(quiz.Empty());
+  EXPECT_TRUE(quiz.Boxes().empty());
+  EXPECT_TRUE(quiz.Marks().empty());
+}
+
 TEST(Quiz, BoxesOutOfRangeOrOfAnotherListStartOver) {
   const auto tree = *Solve(kWords).tree;
   EXPECT_EQ(Quiz(tree, kWords.size(), {1, 2}, 1).Boxes(), std::vector<int>(kWords.size(), 1));

@@ -4,14 +4,15 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
 #include <set>
-#include <tuple>
 #include <utility>
 #include <vector>
 
-#include "reference_search.h"
+#include "tests/support/exhaustive.h"
+#include "tests/support/reference_search.h"
 #include "tests/support/wordgen.h"
+#include "tree/signature.h"
+#include "tree/work.h"
 
 namespace orvella {
 namespace {
@@ -94,66 +95,32 @@ TEST(BuildTreeTest, AllowanceLimitsTheNoAnswers) {
   EXPECT_TRUE(HasTree({"A", "B", "C", "D"}, 3));
 }
 
-// Whether words of upper-case letters A to J (no folding involved) have a
-// tree, by trying every letter at every set. A set is the words holding the
-// letters answered yes and none of those answered no.
-class Exhaustive {
- public:
-  explicit Exhaustive(const LineList& words) {
-    for (const auto& w : words) {
-      std::uint32_t letters = 0;
-      for (char c : w) letters |= 1U << (c - 'A');
-      words_.push_back(letters);
-    }
+// Different words over the first 4 to 10 of the letters A to J, near the
+// edge of having a tree; every tenth seed more than 64 words.
+LineList NearTheEdge(std::uint64_t seed) {
+  wordgen::Rng rng(seed);
+  const bool longer = seed % 10 == 0;
+  const std::size_t letters = longer ? 8 + rng.Below(3) : 4 + rng.Below(7);
+  const std::size_t n = longer ? 65 + rng.Below(30) : 4 + rng.Below(std::min<std::size_t>(24, (1U << letters) / 2));
+  const std::uint64_t density = 2 + rng.Below(3);  // a word holds a letter with odds 1 : density - 1
+  std::set<std::string> words;  // different words: equal ones have no tree at all
+  while (words.size() < n) {
+    std::string w;
+    for (std::size_t l = 0; l < letters; ++l)
+      if (rng.Below(density) == 0) w += static_cast<char>('A' + l);
+    words.insert(w);
   }
+  return {words.begin(), words.end()};
+}
 
-  bool Solvable(int allowance, std::uint32_t yes = 0, std::uint32_t no = 0) {
-    if (Count(yes, no) <= 1) return true;
-    const auto key = std::make_tuple(yes, no, allowance);
-    if (const auto it = memo_.find(key); it != memo_.end()) return it->second;
-    bool solvable = false;
-    for (std::uint32_t l = 0; l < 10 && !solvable && allowance > 0; ++l) {
-      const std::uint32_t bit = 1U << l;
-      if ((yes | no) & bit || Count(yes | bit, no) == 0 || Count(yes, no | bit) == 0) continue;
-      solvable = Solvable(allowance - 1, yes, no | bit) && Solvable(allowance, yes | bit, no);
-    }
-    return memo_[key] = solvable;
-  }
-
- private:
-  std::size_t Count(std::uint32_t yes, std::uint32_t no) {
-    const auto [it, added] = counts_.try_emplace({yes, no}, 0);
-    if (added)
-      for (auto w : words_) it->second += (w & yes) == yes && (w & no) == 0;
-    return it->second;
-  }
-
-  std::vector<std::uint32_t> words_;
-  std::map<std::tuple<std::uint32_t, std::uint32_t, int>, bool> memo_;
-  std::map<std::pair<std::uint32_t, std::uint32_t>, std::size_t> counts_;
-};
-
-// The allowances above two, where the check's bounds prune most, on lists
-// near the edge of having a tree, some longer than 64 words.
+// The allowances above two, where the check's bounds prune most.
 TEST(HasTreeTest, SameAsTryingEveryLetter) {
   int trees[6] = {}, none[6] = {};
   for (std::uint64_t seed = 1; seed <= 1000; ++seed) {
-    wordgen::Rng rng(seed);
-    const bool longer = seed % 10 == 0;
-    const std::size_t letters = longer ? 8 + rng.Below(3) : 4 + rng.Below(7);
-    const std::size_t n = longer ? 65 + rng.Below(30) : 4 + rng.Below(std::min<std::size_t>(24, (1U << letters) / 2));
-    const std::uint64_t density = 2 + rng.Below(3);  // a word holds a letter with odds 1 : density - 1
-    std::set<std::string> words;  // different words: equal ones have no tree at all
-    while (words.size() < n) {
-      std::string w;
-      for (std::size_t l = 0; l < letters; ++l)
-        if (rng.Below(density) == 0) w += static_cast<char>('A' + l);
-      words.insert(w);
-    }
-    const LineList list(words.begin(), words.end());
-    Exhaustive exhaustive(list);
+    const LineList list = NearTheEdge(seed);
+    exhaustive::Exhaustive exhaustive(list);
     for (int allowance = 1; allowance <= 5; ++allowance) {
-      const bool expected = exhaustive.Solvable(allowance);
+      const bool expected = exhaustive.Solvable(exhaustive::All(list.size()), allowance);
       ASSERT_EQ(HasTree(list, allowance), expected) << "seed " << seed << ", allowance " << allowance;
       (expected ? trees : none)[allowance] += 1;
     }
@@ -164,6 +131,27 @@ TEST(HasTreeTest, SameAsTryingEveryLetter) {
     EXPECT_GT(trees[allowance], 100) << allowance;
     EXPECT_GT(none[allowance], 100) << allowance;
   }
+}
+
+// The check's prunings keep its work down, counted in its steps (the same on
+// every machine): a set whose most held letters cannot leave one word on
+// the all-no path fails at once, and a letter whose no-set had no tree is not
+// tried again while that set stays the same. The budgets are today's steps
+// with some room; either pruning gone takes a quarter to twice as many.
+TEST(HasTreeTest, PruningKeepsTheWorkDown) {
+  Work all(2'100'000);  // 1.82 million today
+  for (std::uint64_t seed = 1; seed <= 1000; ++seed) {
+    const LineList list = NearTheEdge(seed);
+    const std::vector<Signature> sigs(list.begin(), list.end());
+    Solvable(sigs, 5, &all);
+  }
+  EXPECT_FALSE(all.Exhausted());
+  // A list whose no-sets fail again and again: 9,391 steps today.
+  const LineList list = NearTheEdge(600);
+  const std::vector<Signature> sigs(list.begin(), list.end());
+  Work one(12'000);
+  EXPECT_FALSE(Solvable(sigs, 5, &one));
+  EXPECT_FALSE(one.Exhausted());
 }
 
 TEST(ReferenceSearchTest, FourWordsTakeThirtyThreeCalls) {

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "tests/support/wordgen.h"
+#include "tests/support/words.h"
 #include "tree/search.h"
+#include "tree/signature.h"
 #include "tree/work.h"
 
 namespace orvella {
@@ -19,13 +21,6 @@ namespace {
 
 using Groups = std::vector<std::vector<std::size_t>>;
 using Indices = std::vector<std::size_t>;
-
-LineList Without(const LineList& words, const Indices& drop) {
-  LineList kept;
-  for (std::size_t i = 0; i < words.size(); ++i)
-    if (!std::binary_search(drop.begin(), drop.end(), i)) kept.push_back(words[i]);
-  return kept;
-}
 
 // The yardstick: each word in list order, kept while the list keeps a tree.
 Indices GreedyDrop(const LineList& words, int allowance = 2) {
@@ -62,12 +57,6 @@ Indices BruteForceDrop(const LineList& words, int allowance) {
     } while (std::prev_permutation(in.begin(), in.end()));
   }
   return {};
-}
-
-std::string Show(const LineList& words) {
-  std::string s;
-  for (const auto& w : words) s += "[" + w + "] ";
-  return s;
 }
 
 // Words over a few letters (case pairs, a blank, a byte above 127) with
@@ -375,6 +364,27 @@ TEST(SuggestTest, ACheckThatRunsOutSaysSo) {
   EXPECT_TRUE(t.unsettled);
   EXPECT_EQ(Summary(twice, t), "No tree: " + words[0] + " is in the list 2 times; " + unsettled + "; dropping " +
                                    std::to_string(t.drop.size()) + " words gives a tree.");
+}
+
+// 1100 random words of 170 to 255 bytes, all with other letters: the check
+// proves with three misses that they have no tree, using more than half its
+// work. The suggestion knows it as surely as Solve does.
+TEST(SuggestTest, AListProvedWithoutATreeIsSettled) {
+  const LineList words = wordgen::RandomByteWords(1100, 170, 255, 1);
+  const std::vector<Signature> sigs(words.begin(), words.end());
+  Work half(kCheckWork / 2);
+  ASSERT_FALSE(Solvable(sigs, 3, &half));
+  ASSERT_TRUE(half.Exhausted()) << "the case needs a check of more than half the work";
+  const Solution solution = Solve(words, {.misses = 3});
+  ASSERT_FALSE(solution.tree);
+  ASSERT_TRUE(solution.optimal);
+
+  const Suggestion s = Suggest(words, 3);
+  EXPECT_TRUE(s.sameLetters.empty());
+  EXPECT_TRUE(s.tooMany);
+  EXPECT_FALSE(s.unsettled);
+  EXPECT_EQ(Reasons(words, s), std::vector<std::string>{"too many words for 3 *no* answers"});
+  EXPECT_TRUE(HasTree(Without(words, s.drop), 3));
 }
 
 TEST(SuggestTest, StopFlagCancels) {

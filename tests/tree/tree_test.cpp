@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "reference_search.h"
+#include "tests/support/expect_valid.h"
+#include "tests/support/reference_search.h"
 #include "tests/support/wordgen.h"
 #include "tree/first.h"
 #include "tree/search.h"
@@ -67,17 +68,6 @@ TEST(SolveTest, NoTreeAndNoWords) {
   EXPECT_TRUE(none.tree->Empty());
   EXPECT_TRUE(ResultLines({}, none).empty());
   EXPECT_EQ(StatsOf(*none.tree).words, 0u);
-}
-
-// Every word once, at a leaf whose path holds exactly the letters it answered
-// yes to, within the allowance.
-void ExpectValid(const LineList& words, const LetterTree& tree, int allowance) {
-  std::vector<int> seen(words.size());
-  ForEachLeaf(tree, [&](std::uint32_t word, int, int misses) {
-    ++seen[word];
-    EXPECT_LE(misses, allowance);
-  });
-  for (std::size_t i = 0; i < words.size(); ++i) EXPECT_EQ(seen[i], 1) << words[i];
 }
 
 // The literal search, with its allowance, for lists of every size up to ten

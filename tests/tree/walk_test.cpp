@@ -5,26 +5,19 @@
 #include <algorithm>
 #include <set>
 
+#include "tests/support/exhaustive.h"
 #include "tests/support/wordgen.h"
-#include "tree/fold.h"
+#include "tests/support/words.h"
 #include "tree/search.h"
 #include "tree/suggest.h"
 
 namespace orvella {
 namespace {
 
-bool Contains(const std::string& word, unsigned char letter) {
-  return std::any_of(word.begin(), word.end(), [&](char c) { return FoldUpper(static_cast<unsigned char>(c)) == letter; });
-}
+using exhaustive::Holds;
 
 // The words left when the suggestion's drops are taken out.
-LineList WithTree(const LineList& words, int misses) {
-  const auto drop = Suggest(words, misses).drop;
-  LineList kept;
-  for (std::size_t i = 0; i < words.size(); ++i)
-    if (!std::binary_search(drop.begin(), drop.end(), i)) kept.push_back(words[i]);
-  return kept;
-}
+LineList WithTree(const LineList& words, int misses) { return Without(words, Suggest(words, misses).drop); }
 
 struct WalkCase {
   const char* name;
@@ -63,7 +56,7 @@ TEST_P(WalkEveryPath, ReachesEveryWordOnce) {
       reached.insert(w);
       int misses = 0;
       for (const Step& s : walk.Path()) {
-        EXPECT_EQ(Contains(words[w], s.letter), s.yes) << words[w] << " at " << PathText(walk.Path());
+        EXPECT_EQ(Holds(words[w], s.letter), s.yes) << words[w] << " at " << PathText(walk.Path());
         misses += !s.yes;
       }
       EXPECT_LE(misses, GetParam().options.misses);

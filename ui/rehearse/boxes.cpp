@@ -5,13 +5,15 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
+#include "listfile/atomicfile.h"
 #include "ui/codepage.h"
+#include "ui/filedialog.h"
 
 namespace orvella {
 
@@ -50,13 +52,15 @@ void SaveBoxes(const LineList& words, const std::vector<int>& boxes) {
   QJsonObject kept;
   for (std::size_t i = 0; i < words.size(); ++i) kept.insert(FromCodePage(words[i]), boxes[i]);
   const QString name = BoxesFile(words);
-  QSaveFile file(name);
-  const bool written = QDir().mkpath(QFileInfo(name).path()) && file.open(QIODevice::WriteOnly) &&
-                       file.write(QJsonDocument(QJsonObject{{QStringLiteral("boxes"), kept}}).toJson()) >= 0 &&
-                       file.commit();
-  if (!written)
-    throw std::runtime_error(
-        QStringLiteral("Cannot keep the quiz's boxes in %1: %2").arg(name, file.errorString()).toStdString());
+  const QByteArray bytes = QJsonDocument(QJsonObject{{QStringLiteral("boxes"), kept}}).toJson();
+  QDir().mkpath(QFileInfo(name).path());  // without it the save fails, and says so
+  try {
+    WriteFileAtomically(ToPath(name), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  } catch (const FileError& e) {
+    throw std::runtime_error(QStringLiteral("Cannot keep the quiz's boxes in %1: %2")
+                                 .arg(name, QString::fromStdString(e.what()))
+                                 .toStdString());
+  }
 }
 
 }  // namespace orvella
