@@ -6,6 +6,7 @@
 // question; and a check of a tree that says what is wrong with it. The tests
 // and the fuzz targets hold the search against it.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -78,11 +79,14 @@ using Cost = std::pair<std::uint64_t, std::uint64_t>;
 class Exhaustive {
  public:
   Exhaustive(const Spellings& list, const Asking& asking, Goal goal) : all_(AllSpellings(list)), goal_(goal) {
+    // A question that no spelling answers yes to never splits a set.
     for (int k = 0; k < kKinds; ++k)
       if (asking.kinds & KindBit(static_cast<Kind>(k)))
-        for (int l = 1; l < 256; ++l)
-          if (!asking.Avoids(static_cast<unsigned char>(l)) && (l < 'a' || l > 'z'))
-            questions_.push_back({static_cast<Kind>(k), static_cast<unsigned char>(l)});
+        for (int l = 1; l < 256; ++l) {
+          const Question q{static_cast<Kind>(k), static_cast<unsigned char>(l)};
+          const bool someYes = std::any_of(all_.begin(), all_.end(), [&](const Spelling& s) { return Yes(s.text, q); });
+          if (!asking.Avoids(q.letter) && (l < 'a' || l > 'z') && someYes) questions_.push_back(q);
+        }
   }
 
   // None when no tree exists with `allowance` no answers on any path.
