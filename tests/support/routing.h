@@ -198,7 +198,8 @@ inline Checked CheckTree(const Spellings& list, const LetterTree& tree, const So
         fault("leaf " + std::to_string(leaf) + " does not list its spellings " + others.front());
     }
   }
-  if (tree.spellings.size() != othersOnly) fault("spellings listed for leaves that no other spelling alone reaches");
+  if (tree.spellings.size() != othersOnly)
+    fault("spellings listed for " + std::to_string(tree.spellings.size()) + " leaves, not " + std::to_string(othersOnly));
   const TreeStats stats = StatsOf(tree);
   if (stats.words != list.words.size()) fault("the statistics count " + std::to_string(stats.words) + " words");
   if (stats.totalQuestions != questions || stats.totalMisses != misses)
