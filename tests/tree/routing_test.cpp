@@ -2,12 +2,11 @@
 // a plain exhaustive search over every question that may be asked.
 #include <gtest/gtest.h>
 
-#include <map>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "tests/support/routing.h"
 #include "tree/random.h"
 #include "tree/search.h"
 #include "tree/spellings.h"
@@ -17,183 +16,10 @@
 namespace orvella {
 namespace {
 
-unsigned char Up(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  return u >= 'a' && u <= 'z' ? static_cast<unsigned char>(u - 32) : u;
-}
-
-// Whether a spelling answers yes, written out plainly for each kind.
-bool Yes(const std::string& s, Question q) {
-  const std::size_t n = s.size();
-  switch (q.kind) {
-    case Kind::Contains:
-      for (char c : s)
-        if (Up(c) == q.letter) return true;
-      return false;
-    case Kind::First: return n > 0 && Up(s[0]) == q.letter;
-    case Kind::Last: return n > 0 && Up(s[n - 1]) == q.letter;
-    case Kind::Second: return n > 1 && Up(s[1]) == q.letter;
-    case Kind::Double:
-      for (std::size_t i = 0; i + 1 < n; ++i)
-        if (Up(s[i]) == q.letter && Up(s[i + 1]) == q.letter) return true;
-      return false;
-  }
-  return false;
-}
-
-// Every spelling of a list: its text, its word, and whether it is the word's own.
-struct Spelling {
-  std::string text;
-  std::uint32_t word;
-  bool own;
-};
-
-std::vector<Spelling> AllSpellings(const Spellings& list) {
-  std::vector<Spelling> all;
-  for (std::uint32_t w = 0; w < list.words.size(); ++w) all.push_back({list.words[w], w, true});
-  for (const auto& o : list.others) all.push_back({o.text, o.word, false});
-  return all;
-}
-
-// The least cost (goal's total first; only own spellings count) of a tree
-// that takes every spelling to its word, trying every question that splits a
-// set, each set solved once.
-using Cost = std::pair<std::uint64_t, std::uint64_t>;
-
-class Exhaustive {
- public:
-  Exhaustive(const Spellings& list, const Asking& asking, Goal goal) : all_(AllSpellings(list)), goal_(goal) {
-    for (int k = 0; k < kKinds; ++k)
-      if (asking.kinds & KindBit(static_cast<Kind>(k)))
-        for (int l = 1; l < 256; ++l)
-          if (!asking.Avoids(static_cast<unsigned char>(l)) && (l < 'a' || l > 'z'))
-            questions_.push_back({static_cast<Kind>(k), static_cast<unsigned char>(l)});
-  }
-
-  std::optional<Cost> Best(int allowance) {
-    std::vector<std::size_t> set(all_.size());
-    for (std::size_t i = 0; i < set.size(); ++i) set[i] = i;
-    return Best(set, allowance);
-  }
-
- private:
-  std::optional<Cost> Best(const std::vector<std::size_t>& set, int allowance) {
-    bool oneWord = true;
-    for (auto i : set) oneWord &= all_[i].word == all_[set.front()].word;
-    if (oneWord) return Cost{};
-    if (allowance == 0) return std::nullopt;
-    const auto key = std::make_pair(set, allowance);
-    if (const auto it = memo_.find(key); it != memo_.end()) return it->second;
-    std::optional<Cost> best;
-    for (const Question& q : questions_) {
-      std::vector<std::size_t> yes, no;
-      for (auto i : set) (Yes(all_[i].text, q) ? yes : no).push_back(i);
-      if (yes.empty() || no.empty()) continue;
-      const auto y = Best(yes, allowance), n = Best(no, allowance - 1);
-      if (!y || !n) continue;
-      const std::uint64_t asked = Own(set), missed = Own(no);
-      const Cost step = goal_ == Goal::FewestMisses ? Cost{missed, asked} : Cost{asked, missed};
-      const Cost c{step.first + y->first + n->first, step.second + y->second + n->second};
-      if (!best || c < *best) best = c;
-    }
-    memo_.emplace(key, best);
-    return best;
-  }
-
-  std::uint64_t Own(const std::vector<std::size_t>& set) const {
-    std::uint64_t n = 0;
-    for (auto i : set) n += all_[i].own;
-    return n;
-  }
-
-  std::vector<Spelling> all_;
-  Goal goal_;
-  std::vector<Question> questions_;
-  std::map<std::pair<std::vector<std::size_t>, int>, std::optional<Cost>> memo_;
-};
-
-// Checks that a tree takes every spelling to a leaf of its word within the
-// misses, that each question splits the spellings that reach it, and that
-// the leaves that only other spellings reach list exactly those. Returns the
-// tree's cost for the goal over the words' own spellings.
-Cost CheckTree(const Spellings& list, const LetterTree& tree, int allowance, Goal goal) {
-  const auto all = AllSpellings(list);
-  std::map<std::int32_t, std::vector<const Spelling*>> reached;
-  std::vector<int> yesUse(tree.nodes.size()), noUse(tree.nodes.size());
-  std::uint64_t questions = 0, misses = 0;
-  for (const auto& s : all) {
-    int q = 0, m = 0;
-    std::int32_t node = tree.root;
-    while (!tree[node].IsLeaf()) {
-      const bool yes = Yes(s.text, tree[node].Asks());
-      ++(yes ? yesUse : noUse)[static_cast<std::size_t>(node)];
-      ++q;
-      m += !yes;
-      node = yes ? tree[node].yes : tree[node].no;
-    }
-    EXPECT_EQ(tree[node].word, s.word) << s.text;
-    EXPECT_LE(m, allowance) << s.text;
-    reached[node].push_back(&s);
-    if (s.own) {
-      questions += static_cast<std::uint64_t>(q);
-      misses += static_cast<std::uint64_t>(m);
-    }
-  }
-  for (std::size_t i = 0; i < tree.nodes.size(); ++i)
-    if (!tree.nodes[i].IsLeaf()) {
-      EXPECT_TRUE(yesUse[i] > 0 && noUse[i] > 0) << "a question that does not split";
-    }
-  for (const auto& [leaf, spellings] : reached) {
-    std::vector<std::string> others;
-    bool own = false;
-    for (const auto* s : spellings) {
-      own |= s->own;
-      if (!s->own) others.push_back(s->text);
-    }
-    if (own)
-      EXPECT_FALSE(tree.spellings.contains(leaf));
-    else
-      EXPECT_EQ(tree.spellings.at(leaf), others);
-  }
-  const TreeStats stats = StatsOf(tree);
-  EXPECT_EQ(stats.words, list.words.size());
-  EXPECT_EQ(stats.totalQuestions, questions);
-  EXPECT_EQ(stats.totalMisses, misses);
-  return goal == Goal::FewestMisses ? Cost{misses, questions} : Cost{questions, misses};
-}
-
-// A small list over few letters, so that spellings and questions clash
-// often; some words get other spellings made by changing, adding or
-// dropping a letter.
-std::optional<Spellings> RandomList(SplitMix64& rng, bool variants) {
-  const std::string letters = "ABCDEab";
-  const auto word = [&] {
-    std::string w;
-    for (std::size_t n = 1 + rng.Below(4); w.size() < n;) w += letters[rng.Below(letters.size())];
-    return w;
-  };
-  LineList lines;
-  for (std::size_t n = 2 + rng.Below(4); lines.size() < n;) {
-    std::string line = word();
-    if (variants)
-      for (std::size_t v = rng.Below(3); v > 0; --v) {
-        std::string other = line.substr(0, line.find('|'));
-        const std::size_t at = rng.Below(other.size() + 1);
-        switch (rng.Below(3)) {
-          case 0: other.insert(at, 1, letters[rng.Below(letters.size())]); break;
-          case 1: if (at < other.size() && other.size() > 1) other.erase(at, 1); break;
-          default: if (at < other.size()) other[at] = letters[rng.Below(letters.size())];
-        }
-        if (other != line.substr(0, line.find('|'))) line += "|" + other;
-      }
-    lines.push_back(line);
-  }
-  try {
-    return variants ? ParseSpellings(lines) : PlainSpellings(lines);
-  } catch (const SpellingError&) {
-    return std::nullopt;
-  }
-}
+using routing::CheckTree;
+using routing::Cost;
+using routing::Exhaustive;
+using routing::RandomList;
 
 struct Setting {
   const char* name;
@@ -217,14 +43,16 @@ TEST_P(Routing, TreesAreValidAndGoalsOptimal) {
     ++lists;
     for (int misses = 0; misses <= 3; ++misses)
       for (Goal goal : {Goal::First, Goal::FewestMisses, Goal::FewestQuestions}) {
-        const Solution s = SolveSpellings(*list, {.misses = misses, .goal = goal, .asking = setting.asking});
+        const SolveOptions options{.misses = misses, .goal = goal, .asking = setting.asking};
+        const Solution s = SolveSpellings(*list, options);
         const auto best = Exhaustive(*list, setting.asking, goal).Best(misses);
         ASSERT_EQ(s.tree.has_value(), best.has_value()) << lists << " misses " << misses;
         if (!s.tree) continue;
         ++trees;
-        const Cost cost = CheckTree(*list, *s.tree, misses, goal);
+        const auto checked = CheckTree(*list, *s.tree, options);
+        EXPECT_EQ(checked.faults, std::vector<std::string>{}) << lists << " misses " << misses;
         if (goal != Goal::First && s.optimal) {
-          EXPECT_EQ(cost, *best) << lists << " misses " << misses;
+          EXPECT_EQ(checked.cost, *best) << lists << " misses " << misses;
           ++proven;
         }
         EXPECT_TRUE(s.optimal || goal != Goal::First);

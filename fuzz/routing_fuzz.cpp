@@ -1,0 +1,128 @@
+// Routing words with other spellings, any kinds of question and avoided
+// letters, held against the exhaustive oracle of the tests: a tree exactly
+// when one exists, every spelling at its word within the misses, every
+// question splitting, the leaves naming their spellings, the optimum when
+// proven; and the spelling check of the words' own tree agrees with routing
+// each variant by hand.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "fuzz/fuzz.h"
+#include "tests/support/routing.h"
+#include "tree/search.h"
+#include "tree/spellings.h"
+#include "tree/tradeoffs.h"
+#include "tree/variants.h"
+
+namespace {
+
+using namespace orvella;
+
+constexpr std::size_t kMostLines = 8;
+constexpr std::size_t kMostSpellings = 3;  // in one line
+constexpr std::size_t kMostLetters = 5;    // in one spelling
+
+// Few letters, so that spellings clash often; both cases, and a letter above
+// 127 in both its forms, which the questions tell apart but avoiding does not.
+constexpr std::string_view kLetters = "ABCDEabcd\xC4\xE4";
+// What the bits of the avoiding byte choose, in mixed case.
+constexpr std::string_view kAvoidable = "aBcDe\xC4";
+
+// The lines of the input's text: LF ends a line, the mark separates
+// spellings, any other byte is a letter (one of kLetters, or taken to one).
+// Lines, spellings and letters past the limits are left out.
+LineList Lines(std::string_view text) {
+  LineList lines;
+  std::string line;
+  std::size_t spellings = 1, letters = 0;
+  bool dropping = false;  // the rest of a spelling, or of a line
+  const auto end = [&] {
+    lines.push_back(line);
+    line.clear();
+    spellings = 1;
+    letters = 0;
+    dropping = false;
+  };
+  for (const char c : text) {
+    if (lines.size() == kMostLines) break;
+    if (c == '\n') {
+      end();
+    } else if (c == kSpellingMark) {
+      if (spellings == kMostSpellings) {
+        dropping = true;  // the rest of the line
+        continue;
+      }
+      ++spellings;
+      letters = 0;
+      dropping = false;
+      line += c;
+    } else if (!dropping) {
+      line += kLetters.find(c) != std::string_view::npos ? c : kLetters[static_cast<unsigned char>(c) % kLetters.size()];
+      dropping = ++letters == kMostLetters;
+    }
+  }
+  if (!line.empty() && lines.size() < kMostLines) lines.push_back(line);
+  return lines;
+}
+
+[[noreturn]] void Faulty(const std::vector<std::string>& faults) {
+  for (const auto& f : faults) std::fprintf(stderr, "fault: %s\n", f.c_str());
+  fuzz::Fail("CheckTree found faults", __FILE__, __LINE__);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 3) return 0;
+  // The first byte chooses the misses and the goal, the second the kinds, the
+  // third the avoided letters; the rest are the lines.
+  SolveOptions options;
+  options.misses = data[0] % 4;
+  options.goal = kEveryGoal[data[0] / 4 % 3];
+  options.asking.kinds = data[1] % (kAllKinds + 1);
+  if (options.asking.kinds == 0) options.asking.kinds = kContainsOnly;
+  for (std::size_t b = 0; b < kAvoidable.size(); ++b)
+    if (data[2] >> b & 1U) options.asking.avoid += kAvoidable[b];
+
+  Spellings list;
+  try {
+    list = ParseSpellings(Lines(fuzz::Text(data + 3, size - 3)));
+  } catch (const SpellingError&) {
+    return 0;
+  }
+
+  const Solution solution = SolveSpellings(list, options);
+  const auto best = routing::Exhaustive(list, options.asking, options.goal).Best(options.misses);
+  FUZZ_CHECK(solution.tree.has_value() == best.has_value());
+  if (options.goal == Goal::First) FUZZ_CHECK(solution.optimal);
+  if (solution.tree) {
+    const auto checked = routing::CheckTree(list, *solution.tree, options);
+    if (!checked.faults.empty()) Faulty(checked.faults);
+    FUZZ_CHECK(checked.cost >= *best);
+    if (solution.optimal && options.goal != Goal::First) FUZZ_CHECK(checked.cost == *best);
+    if (options.goal != Goal::First) {
+      SolveOptions first = options;
+      first.goal = Goal::First;
+      const auto firstTree = SolveSpellings(list, first);
+      FUZZ_CHECK(firstTree.tree.has_value());
+      FUZZ_CHECK(checked.cost <= routing::CheckTree(list, *firstTree.tree, options).cost);
+    }
+  }
+
+  // The words' own tree, as the spelling check builds it: each variant it
+  // takes to another word, in list order, as routing by hand finds them.
+  const Solution own = Solve(list.words, options);
+  if (!own.tree || own.tree->Empty()) return 0;
+  std::vector<Astray> byHand;
+  for (std::size_t i = 0; i < list.others.size(); ++i) {
+    const std::uint32_t word = routing::RoutedWord(*own.tree, list.others[i].text);
+    if (word != list.others[i].word) byHand.push_back({i, word});
+  }
+  const auto astray = CheckSpellings(list, *own.tree);
+  FUZZ_CHECK(astray.size() == byHand.size());
+  for (std::size_t k = 0; k < astray.size(); ++k)
+    FUZZ_CHECK(astray[k].other == byHand[k].other && astray[k].word == byHand[k].word);
+  return 0;
+}
