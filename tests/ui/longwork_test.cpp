@@ -25,11 +25,13 @@
 
 #include "tree/search.h"
 #include "ui/chart/chart.h"
-#include "ui/longwork.h"
+#include "session/longwork.h"
+#include "session/session.h"
 #include "ui/readme/readme.h"
 #include "ui/rehearse/rehearse.h"
-#include "ui/settings.h"
+#include "session/settings.h"
 #include "ui/suggest/suggest.h"
+#include "ui/workbar.h"
 #include "uitest.h"
 #include "windowtest.h"
 
@@ -121,7 +123,7 @@ class LongWorkTest : public QObject {
     for (const auto& w : kCatCowDog) Type(w);
     QTest::mouseClick(orvb->Build, Qt::LeftButton);
     QCOMPARE(Items(*orvb->OutList), Lines(orvella::BuildResultLines({"CAT", "COW", "DOG"})));
-    QVERIFY(!orvb->Searches->Busy());
+    QVERIFY(!orvb->session->Busy());
     QVERIFY(!orvb->Searches->Progress->isVisible());
   }
 
@@ -129,7 +131,7 @@ class LongWorkTest : public QObject {
     for (const auto& w : kCatCowDog) Type(w);
     QTest::mouseClick(orvb->Build, Qt::LeftButton);
     QTRY_COMPARE(gate->Entered(), 1);  // the worker starts on its own thread
-    QVERIFY(orvb->Searches->Busy());
+    QVERIFY(orvb->session->Busy());
     QVERIFY(orvb->Searches->Progress->isVisible());
     QVERIFY(orvb->Searches->CancelButton->isVisible());
     QCOMPARE(orvb->Searches->Doing->text(), QStringLiteral("Building…"));
@@ -148,7 +150,7 @@ class LongWorkTest : public QObject {
     QCOMPARE(Items(*orvb->wordList), kCatCowDog);
 
     gate->Open();
-    QTRY_VERIFY(!orvb->Searches->Busy());
+    QTRY_VERIFY(!orvb->session->Busy());
     QCOMPARE(Items(*orvb->OutList), Lines(orvella::BuildResultLines({"CAT", "COW", "DOG"})));
     QVERIFY(!orvb->Searches->Progress->isVisible());
     QVERIFY(orvb->Build->isEnabled() && orvb->Add->isEnabled() && orvb->Misses1->menuAction()->isEnabled());
@@ -159,7 +161,7 @@ class LongWorkTest : public QObject {
   void windowStaysResponsiveWhileTheSearchRuns() {
     for (const auto& w : kCatCowDog) Type(w);
     QTest::mouseClick(orvb->Build, Qt::LeftButton);
-    QVERIFY(orvb->Searches->Busy());
+    QVERIFY(orvb->session->Busy());
 
     bool timerFired = false;
     QTimer::singleShot(0, orvb, [&] { timerFired = true; });
@@ -170,7 +172,7 @@ class LongWorkTest : public QObject {
     QCOMPARE(orvb->edWord->text(), QStringLiteral("COW"));
     Choose(orvb->Help1, orvb->About1);
     QTRY_VERIFY(orvella::frmReadme->isVisible());
-    QVERIFY(orvb->Searches->Busy());
+    QVERIFY(orvb->session->Busy());
   }
 
   // The result of a search that ended in the background is the one the
@@ -190,14 +192,14 @@ class LongWorkTest : public QObject {
     const LineList words = {"ARC", "BEAD", "CHIDE", "DOG", "EMU", "FIG", "GNU", "HEX", "IBIS", "JAM", "KIWI"};
     for (const auto& w : words) Type(QString::fromLatin1(w));
     QTest::mouseClick(orvb->Build, Qt::LeftButton);
-    QVERIFY(orvb->Searches->Busy());
-    const orvella::SolveOptions options = orvb->Settings();
-    QCOMPARE(options.misses, misses);
-    QCOMPARE(static_cast<int>(options.goal), goal);
+    QVERIFY(orvb->session->Busy());
+    const orvella::Settings settings = orvb->session->CurrentSettings();
+    QCOMPARE(settings.misses, misses);
+    QCOMPARE(static_cast<int>(settings.goal), goal);
     gate->Open();
-    QTRY_VERIFY(!orvb->Searches->Busy());
-    QCOMPARE(Items(*orvb->OutList), Lines(orvella::ResultLines(orvb->wordList->Lines(),
-                                                               orvella::Solve(orvb->wordList->Lines(), options))));
+    QTRY_VERIFY(!orvb->session->Busy());
+    const orvella::BuiltTree expected = orvella::MakeTree(orvb->session->Words().Lines(), settings);
+    QCOMPARE(Items(*orvb->OutList), Lines(orvella::ResultLines(expected.words, expected.solution)));
     QVERIFY(!orvb->StatusLine->text().isEmpty());
   }
 
@@ -219,11 +221,11 @@ class LongWorkTest : public QObject {
       Choose(orvb->Data1, orvb->Suggest1);
     else
       QTest::mouseClick(orvb->Build, Qt::LeftButton);
-    QVERIFY(orvb->Searches->Busy());
+    QVERIFY(orvb->session->Busy());
     QCOMPARE(orvb->Searches->Doing->text(), doing);
 
     PressEscape();
-    QTRY_VERIFY(!orvb->Searches->Busy());
+    QTRY_VERIFY(!orvb->session->Busy());
     QCOMPARE(orvb->StatusLine->text(), said);
     QCOMPARE(orvb->OutList->Count(), 0);
     QVERIFY(!dialogShown);
@@ -236,9 +238,9 @@ class LongWorkTest : public QObject {
   void cancelButtonCancelsToo() {
     for (const auto& w : kCatCowDog) Type(w);
     QTest::mouseClick(orvb->Build, Qt::LeftButton);
-    QVERIFY(orvb->Searches->Busy());
+    QVERIFY(orvb->session->Busy());
     QTest::mouseClick(orvb->Searches->CancelButton, Qt::LeftButton);
-    QTRY_VERIFY(!orvb->Searches->Busy());
+    QTRY_VERIFY(!orvb->session->Busy());
     QCOMPARE(orvb->StatusLine->text(), QStringLiteral("Build cancelled."));
     QCOMPARE(orvb->OutList->Count(), 0);
   }
@@ -258,20 +260,22 @@ class LongWorkTest : public QObject {
     QFETCH(bool, cancel);
     for (const auto& w : kCatCowDog) Type(w);
     Choose(orvb->Data1, rehearse ? orvb->Rehearse1 : orvb->Chart1);
-    QVERIFY(orvb->Searches->Busy());
+    QVERIFY(orvb->session->Busy());
     QCOMPARE(orvb->Searches->Doing->text(), QStringLiteral("Building…"));
     QVERIFY(!orvb->Chart1->isEnabled());
     QVERIFY(!orvb->Rehearse1->isEnabled());
-    QWidget* window = rehearse ? static_cast<QWidget*>(orvb->frmRehearse) : orvb->frmChart;
-    QVERIFY(window);
-    QVERIFY(!window->isVisible());
+    const auto window = [rehearse]() -> QWidget* {
+      if (rehearse) return orvella::test::Owned<orvella::TfrmRehearse>();
+      return orvella::test::Owned<orvella::TfrmChart>();
+    };
+    QVERIFY(!window() || !window()->isVisible());
 
     if (cancel)
       PressEscape();
     else
       gate->Open();
-    QTRY_VERIFY(!orvb->Searches->Busy());
-    QCOMPARE(window->isVisible(), !cancel);
+    QTRY_VERIFY(!orvb->session->Busy());
+    QCOMPARE(window() && window()->isVisible(), !cancel);
     QVERIFY(orvb->Chart1->isEnabled());
     QVERIFY(orvb->Rehearse1->isEnabled());
     QVERIFY(boxes->shown.empty());
@@ -286,11 +290,11 @@ class LongWorkTest : public QObject {
     };
     for (const auto& w : {"NO", "ON", "CAT"}) Type(QString::fromLatin1(w));
     Choose(orvb->Data1, orvb->Suggest1);
-    QVERIFY(orvb->Searches->Busy());
+    QVERIFY(orvb->session->Busy());
     gate->Open();
     QTRY_VERIFY(!offered.isEmpty());
     QCOMPARE(offered, QStringList{"ON"});
-    QTRY_VERIFY(!orvb->Searches->Busy());
+    QTRY_VERIFY(!orvb->session->Busy());
     QCOMPARE(Items(*orvb->wordList), (QStringList{"CAT", "NO"}));
     QCOMPARE(Items(*orvb->OutList), Lines(orvella::BuildResultLines({"CAT", "NO"})));
   }
@@ -298,12 +302,12 @@ class LongWorkTest : public QObject {
   void errorOfTheSearchShowsTheErrorBox() {
     for (const auto& w : kCatCowDog) Type(w);
     QTest::mouseClick(orvb->Build, Qt::LeftButton);
-    QVERIFY(orvb->Searches->Busy());
+    QVERIFY(orvb->session->Busy());
     gate->Open("the search failed");
     QTRY_COMPARE(boxes->shown.size(), std::size_t{1});
     QCOMPARE(boxes->shown.front().text, QStringLiteral("the search failed."));
     QCOMPARE(boxes->shown.front().owner.data(), static_cast<QWidget*>(orvb));
-    QVERIFY(!orvb->Searches->Busy());
+    QVERIFY(!orvb->session->Busy());
     QCOMPARE(orvb->OutList->Count(), 0);
     QVERIFY(orvb->Build->isEnabled());
   }
@@ -311,7 +315,7 @@ class LongWorkTest : public QObject {
   void closingTheWindowStopsTheSearch() {
     for (const auto& w : kCatCowDog) Type(w);
     QTest::mouseClick(orvb->Build, Qt::LeftButton);
-    QVERIFY(orvb->Searches->Busy());
+    QVERIFY(orvb->session->Busy());
     Application::Instance().DestroyForms();  // ends only once the search has stopped
     QVERIFY(!orvb);
     QVERIFY(boxes->shown.empty());

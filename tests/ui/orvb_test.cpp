@@ -25,7 +25,8 @@
 #include "ui/orvb.h"
 #include "tree/search.h"
 #include "ui/readme/readme.h"
-#include "ui/settings.h"
+#include "session/session.h"
+#include "session/settings.h"
 #include "uitest.h"
 #include "windowtest.h"
 
@@ -157,7 +158,8 @@ class OrvbTest : public QObject {
     if (auto* button = qobject_cast<QAbstractButton*>(control)) QCOMPARE(button->text(), caption);
     if (auto* label = qobject_cast<QLabel*>(control)) QCOMPARE(label->text(), caption);
     if (auto* list = qobject_cast<orvella::ListBox*>(control)) {
-      list->Add(QStringLiteral("x"));
+      orvb->session->Add(QStringLiteral("x"));
+      orvb->session->Build();  // an entry in either list
       QCOMPARE(list->visualRect(list->model()->index(0, 0)).height(), 13);
     }
   }
@@ -403,7 +405,7 @@ class OrvbTest : public QObject {
     }
     QTest::mouseClick(orvb->Build, Qt::LeftButton);
     QList<orvella::BuiltTree> built;
-    connect(orvb, &orvella::Torvb::Built, this, [&](const orvella::BuiltTree& t) { built << t; });
+    connect(orvb->session, &orvella::Session::Built, this, [&](const orvella::BuiltTree& t) { built << t; });
     ChooseIn(orvb->Data1, orvb->Misses1, Item(orvb->Misses1, misses));
     ChooseIn(orvb->Data1, orvb->Goal1, Item(orvb->Goal1, goal));
 
@@ -413,8 +415,8 @@ class OrvbTest : public QObject {
     for (const auto& l : orvella::ResultLines(list, expected)) lines << QString::fromStdString(l);
     QCOMPARE(Items(*orvb->OutList), lines);
     QVERIFY(!built.isEmpty());
-    QCOMPARE(built.back().options.misses, allowance);
-    QCOMPARE(static_cast<int>(built.back().options.goal), goalIndex);
+    QCOMPARE(built.back().settings.misses, allowance);
+    QCOMPARE(static_cast<int>(built.back().settings.goal), goalIndex);
     QCOMPARE(built.back().words.size(), list.size());
   }
 
@@ -559,7 +561,7 @@ class OrvbTest : public QObject {
     QCOMPARE(boxes->shown.size(), 1u);
     QVERIFY2(boxes->shown.front().text.contains(QStringLiteral("\u0101")), qPrintable(boxes->shown.front().text));
     QCOMPARE(Items(*orvb->wordList), QStringList{"CAT"});
-    QVERIFY(orvb->History->canUndo() && !orvb->History->isClean());  // still the typed list, still changed
+    QVERIFY(orvb->session->History().canUndo() && orvb->session->Unsaved());  // still the typed list, still changed
   }
 
   void cancelledDialogsChangeNothing_data() {
@@ -698,7 +700,7 @@ class OrvbTest : public QObject {
     const QStringList before{"a", "b", "c"};
     for (const auto& w : before) Type(w);
     Select(1);
-    const int start = orvb->History->index();
+    const int start = orvb->session->History().index();
     if (change == "Add") {
       Type("bb");
     } else if (change.startsWith("Change")) {
@@ -717,7 +719,7 @@ class OrvbTest : public QObject {
     }
     QCOMPARE(Items(*orvb->wordList), after);
     const bool changed = after != before;
-    QCOMPARE(orvb->History->index(), start + int(changed));
+    QCOMPARE(orvb->session->History().index(), start + int(changed));
     if (!changed) return;
 
     orvb->wordList->setFocus();

@@ -16,7 +16,7 @@
 
 #include "ui/application.h"
 #include "ui/filedialog.h"
-#include "ui/longwork.h"
+#include "session/longwork.h"
 
 // Each test program keeps its settings and data in a folder of its own, so
 // that tests running side by side never see each other's choices. Searches

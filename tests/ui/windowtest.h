@@ -11,6 +11,7 @@
 #include "ui/application.h"
 #include "ui/listbox.h"
 #include "ui/orvb.h"
+#include "ui/windows.h"
 
 namespace orvella::test {
 
@@ -26,6 +27,12 @@ inline QStringList Items(const ListBox& list) {
   QStringList items;
   for (int i = 0; i < list.Count(); ++i) items << list.Item(i);
   return items;
+}
+
+// The main window's window of this kind, once it has been opened.
+template <typename Window>
+Window* Owned() {
+  return orvb->findChild<Window*>();
 }
 
 // Types the text over the edit box's text, as keys with their characters.

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "ui/codepage.h"
+#include "session/codepage.h"
 
 namespace orvella {
 
