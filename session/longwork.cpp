@@ -18,10 +18,12 @@ LongWork::~LongWork() {
 
 void LongWork::Run(const QString& doing, Work work, std::function<void()> done, std::function<void()> cancelled) {
   if (running_) throw std::logic_error("a second long work at once");
-  running_ = std::make_unique<Running>();
-  Running& r = *running_;
+  auto running = std::make_unique<Running>();
+  Running& r = *running;
   r.done = std::move(done);
   r.cancelled = std::move(cancelled);
+  // Running only once its thread has started: a thread that cannot start
+  // leaves nothing running, and nothing to wait for.
   if (startHook) startHook();
   r.thread = std::thread([this, &r, work = std::move(work)] {
     try {
@@ -45,6 +47,7 @@ void LongWork::Run(const QString& doing, Work work, std::function<void()> done, 
           },
           Qt::QueuedConnection);
   });
+  running_ = std::move(running);
 
   emit Waiting(true);
   {

@@ -327,4 +327,4 @@ class LongWorkTest : public QObject {
 };
 
 ORVELLA_TEST_MAIN(LongWorkTest)
-#include "longwork_test.moc"
+#include "workbar_test.moc"
