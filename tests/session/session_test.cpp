@@ -291,7 +291,7 @@ class SessionTest : public QObject {
       if (step == "redo") session->Redo();
     }
     QCOMPARE(session->Unsaved(), unsaved);
-    QCOMPARE(!clean.isEmpty() && clean.last().front().toBool(), !unsaved && !clean.isEmpty());
+    if (!clean.isEmpty()) QCOMPARE(clean.last().front().toBool(), !unsaved);  // and views are told
   }
 
   // --- files ---

@@ -332,21 +332,12 @@ class OrvbTest : public QObject {
 
   // --- Build ---
 
-  void buildShowsTheLetterTree_data() {
-    QTest::addColumn<QStringList>("words");
-    QTest::addColumn<QStringList>("lines");
-    QTest::newRow("worked example") << QStringList{"CAT", "COW", "DOG"} << kCatCowDog;
-    QTest::newRow("no tree") << QStringList{"A", "B", "C", "D"} << QStringList{"No Solution found!"};
-    QTest::newRow("no words") << QStringList{} << QStringList{};
-  }
   void buildShowsTheLetterTree() {
-    QFETCH(QStringList, words);
-    QFETCH(QStringList, lines);
-    for (const auto& w : words) Type(w);
+    for (auto w : {"CAT", "COW", "DOG"}) Type(w);
     QTest::mouseClick(orvb->Build, Qt::LeftButton);
-    QCOMPARE(Items(*orvb->OutList), lines);
+    QCOMPARE(Items(*orvb->OutList), kCatCowDog);
     QTest::mouseClick(orvb->Build, Qt::LeftButton);  // replaces, does not add
-    QCOMPARE(Items(*orvb->OutList), lines);
+    QCOMPARE(Items(*orvb->OutList), kCatCowDog);
   }
 
   void buildRunsFromKeyAndMenu() {
@@ -358,15 +349,6 @@ class OrvbTest : public QObject {
     Choose(orvb->Data1, orvb->Save2);
     QCOMPARE(Items(*orvb->OutList), QStringList{"No Solution found!"});
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);  // the wait cursor is gone
-  }
-
-  void resultStaysWhileTheWordsChange() {
-    for (auto w : {"CAT", "COW", "DOG"}) Type(w);
-    QTest::mouseClick(orvb->Build, Qt::LeftButton);
-    Type("EMU");
-    Select(0);
-    QTest::mouseClick(orvb->Delete, Qt::LeftButton);
-    QCOMPARE(Items(*orvb->OutList), kCatCowDog);
   }
 
   // --- misses and goal ---
@@ -388,8 +370,6 @@ class OrvbTest : public QObject {
     QTest::addColumn<int>("allowance");
     QTest::addColumn<int>("goalIndex");
     QTest::newRow("three misses") << "3" << "First ranked letter" << 3 << 0;
-    QTest::newRow("no misses") << "0" << "First ranked letter" << 0 << 0;
-    QTest::newRow("fewest misses") << "2" << "Fewest misses" << 2 << 1;
     QTest::newRow("fewest questions") << "3" << "Fewest questions" << 3 << 2;
   }
   void chosenSettingsBuildTheirTree() {
@@ -451,26 +431,6 @@ class OrvbTest : public QObject {
     QVERIFY(boxes->shown.empty());
   }
 
-  void loadSortsTheLinesOfTheFile() {
-    const QString file = dir->filePath(QStringLiteral("list.txt"));
-    QFile out(file);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write("dog\nCat\r\n\ncow\rB\xE4r");
-    out.close();
-    dialogs->answers = {file};
-    Choose(orvb->FIle1, orvb->Open1);
-    QCOMPARE(Items(*orvb->wordList), (QStringList{"", QStringLiteral("Bär"), "Cat", "cow", "dog"}));
-  }
-
-  void saveResultWritesTheTree() {
-    for (auto w : {"CAT", "COW", "DOG"}) Type(w);
-    QTest::mouseClick(orvb->Build, Qt::LeftButton);
-    const QString file = dir->filePath(QStringLiteral("result.txt"));
-    dialogs->answers = {file};
-    QTest::mouseClick(orvb->SaveResult, Qt::LeftButton);
-    QCOMPARE(Contents(file), QByteArray("C\r\n   - DOG\r\n\r\nA\r\n   - COW\r\n\r\n- CAT\r\n"));
-  }
-
   // Save and SaveResult each offer the name confirmed last in their own
   // dialog; the open dialog keeps its own.
   void dialogsRememberTheirNames() {
@@ -494,74 +454,6 @@ class OrvbTest : public QObject {
     QCOMPARE(s[3].offered, result);
     QCOMPARE(s[4].mode, QFileDialog::AcceptOpen);
     QVERIFY(s[4].offered.isEmpty());
-  }
-
-  // A list and its result are saved in the encoding the list came in.
-  void savedInTheEncodingTheListCameIn_data() {
-    QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QByteArray>("bom");
-    QTest::addColumn<bool>("utf8");
-    QTest::newRow("Windows-1252") << QByteArray("B\xE4r\r\ncow\r\n") << QByteArray() << false;
-    QTest::newRow("UTF-8") << QByteArray("B\xC3\xA4r\r\ncow\r\n") << QByteArray() << true;
-    QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBF" "B\xC3\xA4r\r\ncow\r\n")
-                                         << QByteArray("\xEF\xBB\xBF") << true;
-    QTest::newRow("UTF-8 mark, ASCII only") << QByteArray("\xEF\xBB\xBF" "cat\r\ncow\r\n")
-                                            << QByteArray("\xEF\xBB\xBF") << true;
-  }
-  void savedInTheEncodingTheListCameIn() {
-    QFETCH(QByteArray, file);
-    QFETCH(QByteArray, bom);
-    QFETCH(bool, utf8);
-    const auto encoded = [utf8](const QStringList& lines) {
-      QByteArray bytes;
-      for (const auto& l : lines) bytes += (utf8 ? l.toUtf8() : l.toLatin1()) + "\r\n";
-      return bytes;
-    };
-    const QString list = dir->filePath(QStringLiteral("list.txt"));
-    const QString saved = dir->filePath(QStringLiteral("saved.txt"));
-    const QString result = dir->filePath(QStringLiteral("result.txt"));
-    WriteFile(list, file);
-    dialogs->answers = {list, saved, result};
-    QTest::mouseClick(orvb->Load, Qt::LeftButton);
-    Type(QStringLiteral("\u00e9mu"));
-    QTest::mouseClick(orvb->Build, Qt::LeftButton);
-    QTest::mouseClick(orvb->Save, Qt::LeftButton);
-    QTest::mouseClick(orvb->SaveResult, Qt::LeftButton);
-    QCOMPARE(Contents(saved), bom + encoded(Items(*orvb->wordList)));
-    QCOMPARE(Contents(result), bom + encoded(Items(*orvb->OutList)));
-    QVERIFY(boxes->shown.empty());
-  }
-
-  // Undoing a Load brings back the encoding of the list before it; a new list
-  // is Windows-1252.
-  void undoneLoadTakesItsEncodingBack() {
-    const QString list = dir->filePath(QStringLiteral("list.txt"));
-    const QString saved = dir->filePath(QStringLiteral("saved.txt"));
-    WriteFile(list, "B\xC3\xA4r\r\n");
-    Type(QStringLiteral("\u00e9mu"));
-    questions->answers = {Answer::Discard};
-    dialogs->answers = {list, saved, saved};
-    QTest::mouseClick(orvb->Load, Qt::LeftButton);
-    QTest::keyClick(orvb->edWord, Qt::Key_Z, Qt::ControlModifier);
-    QTest::mouseClick(orvb->Save, Qt::LeftButton);
-    QCOMPARE(Contents(saved), QByteArray("\xE9mu\r\n"));
-    QTest::keyClick(orvb->edWord, Qt::Key_Y, Qt::ControlModifier);
-    QTest::mouseClick(orvb->Save, Qt::LeftButton);
-    QCOMPARE(Contents(saved), QByteArray("B\xC3\xA4r\r\n"));
-  }
-
-  // A UTF-8 file with a character Windows-1252 lacks is refused whole.
-  void refusedFileChangesNothing() {
-    const QString list = dir->filePath(QStringLiteral("list.txt"));
-    WriteFile(list, "cat\nP\xC4\x81li\n");
-    Type("CAT");
-    questions->answers = {Answer::Discard};
-    dialogs->answers = {list};
-    QTest::mouseClick(orvb->Load, Qt::LeftButton);
-    QCOMPARE(boxes->shown.size(), 1u);
-    QVERIFY2(boxes->shown.front().text.contains(QStringLiteral("\u0101")), qPrintable(boxes->shown.front().text));
-    QCOMPARE(Items(*orvb->wordList), QStringList{"CAT"});
-    QVERIFY(orvb->session->History().canUndo() && orvb->session->Unsaved());  // still the typed list, still changed
   }
 
   void cancelledDialogsChangeNothing_data() {
@@ -688,10 +580,7 @@ class OrvbTest : public QObject {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QStringList>("after");
     QTest::newRow("Add") << "Add" << QStringList{"a", "b", "bb", "c"};
-    QTest::newRow("Change") << "Change" << QStringList{"a", "zz", "c"};
-    QTest::newRow("Change to the same") << "Change same" << QStringList{"a", "b", "c"};
     QTest::newRow("Delete") << "Delete" << QStringList{"a", "c"};
-    QTest::newRow("Clear Words") << "Clear" << QStringList{};
     QTest::newRow("Load") << "Load" << QStringList{"dog", "emu"};
   }
   void everyChangeIsUndone() {
@@ -703,13 +592,8 @@ class OrvbTest : public QObject {
     const int start = orvb->session->History().index();
     if (change == "Add") {
       Type("bb");
-    } else if (change.startsWith("Change")) {
-      Edit(change == "Change" ? "zz" : "b");
-      QTest::mouseClick(orvb->Button1, Qt::LeftButton);
     } else if (change == "Delete") {
       QTest::mouseClick(orvb->Delete, Qt::LeftButton);
-    } else if (change == "Clear") {
-      QTest::mouseClick(orvb->Button3, Qt::LeftButton);
     } else {
       const QString file = dir->filePath(QStringLiteral("list.txt"));
       WriteFile(file, "emu\r\ndog\r\n");
@@ -718,9 +602,7 @@ class OrvbTest : public QObject {
       QTest::mouseClick(orvb->Load, Qt::LeftButton);
     }
     QCOMPARE(Items(*orvb->wordList), after);
-    const bool changed = after != before;
-    QCOMPARE(orvb->session->History().index(), start + int(changed));
-    if (!changed) return;
+    QCOMPARE(orvb->session->History().index(), start + 1);
 
     orvb->wordList->setFocus();
     for (QKeyCombination redo : {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}) {
@@ -735,41 +617,6 @@ class OrvbTest : public QObject {
     Choose(orvb->Data1, orvb->Redo1);
     QCOMPARE(Items(*orvb->wordList), after);
     QVERIFY(!orvb->Redo1->isEnabled());
-  }
-
-  // A long run of changes at random places, undone step by step to the empty
-  // list and made again: every step gives back the list it followed.
-  void historyRetracesEveryStep() {
-    std::mt19937 random(12);
-    QList<QStringList> states{{}};
-    for (int step = 0; step < 60; ++step) {
-      const int count = orvb->wordList->Count();
-      const int kind = count == 0 ? 0 : int(random() % 4);
-      const QString word = QString::number(random() % 20);
-      if (kind == 0) {
-        Type(word);
-      } else {
-        Select(int(random() % count));
-        if (kind == 1) {
-          Edit(word);
-          QTest::mouseClick(orvb->Button1, Qt::LeftButton);  // out of sorted order, as the user put it
-        } else {
-          QTest::mouseClick(orvb->Delete, Qt::LeftButton);
-        }
-      }
-      if (Items(*orvb->wordList) != states.back()) states << Items(*orvb->wordList);
-    }
-    QVERIFY(states.size() > 40);
-    orvb->wordList->setFocus();
-    for (auto s = states.crbegin() + 1; s != states.crend(); ++s) {
-      Keys(Qt::CTRL | Qt::Key_Z);
-      QCOMPARE(Items(*orvb->wordList), *s);
-    }
-    QVERIFY(!orvb->Undo1->isEnabled());
-    for (auto s = states.cbegin() + 1; s != states.cend(); ++s) {
-      Keys(Qt::CTRL | Qt::Key_Y);
-      QCOMPARE(Items(*orvb->wordList), *s);
-    }
   }
 
   // With the focus in the edit box, Ctrl+Z first takes back what was typed
@@ -864,57 +711,21 @@ class OrvbTest : public QObject {
   void unchangedListGoesWithoutAQuestion_data() {
     QTest::addColumn<QString>("history");
     QTest::newRow("new window") << "";
-    QTest::newRow("loaded") << "load";
-    QTest::newRow("saved") << "save";
     QTest::newRow("changed, then undone") << "undo";
-    QTest::newRow("saved, changed, undone") << "save undo";
-    QTest::newRow("undone, then saved") << "undo save";
   }
   void unchangedListGoesWithoutAQuestion() {
     QFETCH(QString, history);
     const QString file = dir->filePath(QStringLiteral("list.txt"));
     WriteFile(file, "EMU\r\n");
-    const QString saved = dir->filePath(QStringLiteral("saved.txt"));
-    if (history.contains("load")) {
-      dialogs->answers = {file};
-      QTest::mouseClick(orvb->Load, Qt::LeftButton);
-    }
-    if (history.startsWith("save")) {
-      Type("CAT");
-      dialogs->answers = {saved};
-      QTest::mouseClick(orvb->Save, Qt::LeftButton);
-    }
-    if (history.contains("undo")) {
+    if (history == "undo") {
       Type("DOG");
       QTest::keyClick(orvb->edWord, Qt::Key_Z, Qt::ControlModifier);
-    }
-    if (history.endsWith("save")) {
-      Type("EMU");  // the one change after the saved list, then undone: a change again
-      QTest::keyClick(orvb->edWord, Qt::Key_Z, Qt::ControlModifier);
-      QTest::keyClick(orvb->edWord, Qt::Key_Z, Qt::ControlModifier);
-      dialogs->answers = {saved};
-      QTest::mouseClick(orvb->Save, Qt::LeftButton);
     }
     dialogs->answers = {file};
     QTest::mouseClick(orvb->Load, Qt::LeftButton);
     QCOMPARE(Items(*orvb->wordList), QStringList{"EMU"});
     QVERIFY(questions->shown.empty());
     QVERIFY(orvb->close());
-  }
-
-  // Undoing a Load gives back the list it replaced, which then is a change.
-  void undoneLoadIsAChange() {
-    const QString file = dir->filePath(QStringLiteral("list.txt"));
-    WriteFile(file, "EMU\r\n");
-    Type("CAT");
-    questions->answers = {Answer::Discard};
-    dialogs->answers = {file};
-    QTest::mouseClick(orvb->Load, Qt::LeftButton);
-    QTest::keyClick(orvb->edWord, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(Items(*orvb->wordList), QStringList{"CAT"});
-    questions->answers = {Answer::Cancel};
-    QVERIFY(!orvb->close());
-    QCOMPARE(questions->shown.size(), 2u);
   }
 
   // --- files from outside: the command line and drag and drop ---

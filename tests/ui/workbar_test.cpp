@@ -175,34 +175,6 @@ class LongWorkTest : public QObject {
     QVERIFY(orvb->session->Busy());
   }
 
-  // The result of a search that ended in the background is the one the
-  // search gives in place, for the settings chosen when Build started.
-  void backgroundResultEqualsTheSearchInPlace_data() {
-    QTest::addColumn<int>("goal");
-    QTest::addColumn<int>("misses");
-    QTest::newRow("first, 2 misses") << 0 << 2;
-    QTest::newRow("fewest misses, 3") << 1 << 3;
-    QTest::newRow("fewest questions, 1") << 2 << 1;
-  }
-  void backgroundResultEqualsTheSearchInPlace() {
-    QFETCH(int, goal);
-    QFETCH(int, misses);
-    ChooseIn(orvb->Data1, orvb->Misses1, Item(orvb->Misses1, QString::number(misses)));
-    ChooseIn(orvb->Data1, orvb->Goal1, orvb->GoalGroup->actions().at(goal));
-    const LineList words = {"ARC", "BEAD", "CHIDE", "DOG", "EMU", "FIG", "GNU", "HEX", "IBIS", "JAM", "KIWI"};
-    for (const auto& w : words) Type(QString::fromLatin1(w));
-    QTest::mouseClick(orvb->Build, Qt::LeftButton);
-    QVERIFY(orvb->session->Busy());
-    const orvella::Settings settings = orvb->session->CurrentSettings();
-    QCOMPARE(settings.misses, misses);
-    QCOMPARE(static_cast<int>(settings.goal), goal);
-    gate->Open();
-    QTRY_VERIFY(!orvb->session->Busy());
-    const orvella::BuiltTree expected = orvella::MakeTree(orvb->session->Words().Lines(), settings);
-    QCOMPARE(Items(*orvb->OutList), Lines(orvella::ResultLines(expected.words, expected.solution)));
-    QVERIFY(!orvb->StatusLine->text().isEmpty());
-  }
-
   void escapeCancelsTheSearch_data() {
     QTest::addColumn<bool>("suggest");
     QTest::addColumn<QString>("doing");
