@@ -37,6 +37,7 @@ using orvella::test::Choose;
 using orvella::test::ChooseIn;
 using orvella::test::Item;
 using orvella::test::DialogAnswers;
+using orvella::test::Drop;
 using orvella::test::Edit;
 using orvella::test::ErrorBoxes;
 using orvella::test::Items;
@@ -63,22 +64,6 @@ void WriteFile(const QString& fileName, const QByteArray& bytes) {
 
 // Presses the keys where the focus is, as the user would.
 void Keys(QKeyCombination keys) { QTest::keyClick(QApplication::focusWidget(), keys.key(), keys.keyboardModifiers()); }
-
-// Drags the file names, as local files, over the widget and drops them;
-// true when the widget took the drag.
-bool Drop(QWidget* target, const QStringList& fileNames) {
-  QMimeData data;
-  QList<QUrl> urls;
-  for (const auto& f : fileNames) urls << QUrl::fromLocalFile(f);
-  data.setUrls(urls);
-  const QPoint at = target->rect().center();
-  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
-  QApplication::sendEvent(target, &enter);
-  if (!enter.isAccepted()) return false;
-  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
-  QApplication::sendEvent(target, &drop);
-  return drop.isAccepted();
-}
 
 }  // namespace
 

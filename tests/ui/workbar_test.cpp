@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <atomic>
@@ -42,10 +43,13 @@ using orvella::orvb;
 using orvella::TfrmSuggest;
 using orvella::test::Choose;
 using orvella::test::ChooseIn;
+using orvella::test::DialogAnswers;
+using orvella::test::Drop;
 using orvella::test::Edit;
 using orvella::test::ErrorBoxes;
 using orvella::test::Item;
 using orvella::test::Items;
+using orvella::test::SaveAnswers;
 using orvella::test::Select;
 using orvella::test::Type;
 
@@ -95,6 +99,7 @@ QStringList Lines(const LineList& lines) {
 void PressEscape() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }
 
 const QStringList kCatCowDog = {"CAT", "COW", "DOG"};
+const QString kBusy = QStringLiteral("A search is running: wait for its end, or cancel it.");
 
 }  // namespace
 
@@ -282,6 +287,83 @@ class LongWorkTest : public QObject {
     QVERIFY(!orvb->session->Busy());
     QCOMPARE(orvb->OutList->Count(), 0);
     QVERIFY(orvb->Build->isEnabled());
+  }
+
+  // Commands that reach the window while a search runs (their controls are
+  // disabled, but a key or another program may still send them) ask
+  // nothing, offer no file and change nothing; the error box says why.
+  void commandsWaitForTheSearch_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Load") << "Load";
+    QTest::newRow("SaveResult") << "SaveResult";
+    QTest::newRow("file named at start") << "named";
+  }
+  void commandsWaitForTheSearch() {
+    QFETCH(QString, command);
+    DialogAnswers dialogs;
+    SaveAnswers questions;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("list.txt"));
+    for (const auto& w : kCatCowDog) Type(w);  // a changed list: Load would ask
+    QTest::mouseClick(orvb->Build, Qt::LeftButton);
+    QVERIFY(orvb->session->Busy());
+    Application::Instance().Execute([&] {
+      if (command == "Load") orvb->LoadClick();
+      if (command == "SaveResult") orvb->SaveResultClick();
+    });
+    if (command == "named") orvb->LoadArguments({QStringLiteral("orvella"), file});
+    QTRY_COMPARE(boxes->shown.size(), std::size_t{1});
+    QCOMPARE(boxes->shown.front().text, kBusy);
+    QVERIFY(questions.shown.empty());
+    QVERIFY(dialogs.shown.empty());
+    QVERIFY(orvb->OpenDialog1->FileName().isEmpty());  // not even the name taken
+    QCOMPARE(Items(*orvb->wordList), kCatCowDog);
+    QVERIFY(orvb->session->Busy());  // the search goes on
+  }
+
+  // A file dragged over the window while a search runs is refused; one
+  // dropped just before a search starts is refused, without a question,
+  // when its turn comes.
+  void droppedFilesWaitForTheSearch() {
+    SaveAnswers questions;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("list.txt"));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write("EMU\r\n");
+    out.close();
+    Type(QStringLiteral("CAT"));
+    QTest::mouseClick(orvb->Build, Qt::LeftButton);
+    QVERIFY(orvb->session->Busy());
+    QVERIFY(!Drop(orvb, {file}));
+    gate->Open();
+    QTRY_VERIFY(!orvb->session->Busy());
+
+    gate.reset();  // the new one holds the next search
+    gate = std::make_unique<Gate>();
+    QVERIFY(Drop(orvb, {file}));  // loads once the drop is over
+    QTest::mouseClick(orvb->Build, Qt::LeftButton);
+    QVERIFY(orvb->session->Busy());
+    QTRY_COMPARE(boxes->shown.size(), std::size_t{1});
+    QCOMPARE(boxes->shown.front().text, kBusy);
+    QVERIFY(questions.shown.empty());
+    QCOMPARE(Items(*orvb->wordList), QStringList{"CAT"});
+  }
+
+  // Undo and Redo wait for the search, and come back as they were.
+  void historyWaitsForTheSearch() {
+    for (const auto& w : kCatCowDog) Type(w);
+    QTest::keyClick(orvb->edWord, Qt::Key_Z, Qt::ControlModifier);  // something to redo
+    QVERIFY(orvb->Undo1->isEnabled() && orvb->Redo1->isEnabled());
+    QTest::mouseClick(orvb->Build, Qt::LeftButton);
+    QVERIFY(orvb->session->Busy());
+    QVERIFY(!orvb->Undo1->isEnabled());
+    QVERIFY(!orvb->Redo1->isEnabled());
+    QTest::keyClick(orvb->wordList, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(Items(*orvb->wordList), (QStringList{"CAT", "COW"}));
+    gate->Open();
+    QTRY_VERIFY(!orvb->session->Busy());
+    QVERIFY(orvb->Undo1->isEnabled() && orvb->Redo1->isEnabled());
   }
 
   void closingTheWindowStopsTheSearch() {
