@@ -13,9 +13,10 @@
 #include "listfile/linefile.h"
 #include "ui/application.h"
 #include "ui/filedialog.h"
+#include "session/session.h"
 #include "ui/listbox.h"
-#include "ui/longwork.h"
 #include "ui/orvb.h"
+#include "ui/windows.h"
 
 namespace {
 
@@ -55,12 +56,20 @@ void BM_LoadWordList(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadWordList)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// Puts the words in the window's list, as a Load does.
+void Assign(const orvella::LineList& words) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("words.txt"));
+  orvella::Write(orvella::ToPath(file), words);
+  orvb->session->Load(orvella::ToPath(file));
+}
+
 void BM_Build(benchmark::State& state) {
-  orvb->wordList->Assign(RandomWords(state.range(0)));
+  Assign(RandomWords(state.range(0)));
   for (auto _ : state) {
     orvb->BuildClick();
     // A Build that takes long ends in the background.
-    while (orvb->Searches->Busy()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    while (orvb->session->Busy()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     ShowChanges();
   }
   if (orvb->OutList->Count() == 0) state.SkipWithError("no result");
@@ -70,11 +79,11 @@ BENCHMARK(BM_Build)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Typing one more word into a large list.
 void BM_AddToLargeList(benchmark::State& state) {
-  orvb->wordList->Assign(RandomWords(state.range(0)));
+  Assign(RandomWords(state.range(0)));
   for (auto _ : state) {
-    orvb->wordList->Add(QStringLiteral("MIDDLE"));
+    const int row = orvb->session->Add(QStringLiteral("MIDDLE"));
     state.PauseTiming();
-    orvb->wordList->DeleteAt(orvb->wordList->Count() / 2);
+    orvb->session->Delete(row);
     state.ResumeTiming();
   }
 }

@@ -7,6 +7,7 @@
 
 #include "ui/application.h"
 #include "ui/orvb.h"
+#include "ui/windows.h"
 
 namespace {
 

@@ -12,33 +12,19 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
 #include <QUndoStack>
 #include <QUrl>
 
-#include <utility>
-
-#include <memory>
-
-#include "listfile/linefile.h"
-#include "tree/search.h"
-#include "tree/suggest.h"
-#include "tree/texts.h"
-#include "ui/settings.h"
+#include "session/session.h"
 #include "ui/application.h"
-#include "ui/chart/chart.h"
-#include "ui/codepage.h"
 #include "ui/editbox.h"
 #include "ui/filedialog.h"
 #include "ui/form.h"
 #include "ui/listbox.h"
-#include "ui/listedit.h"
-#include "ui/longwork.h"
-#include "ui/readme/readme.h"
-#include "ui/rehearse/rehearse.h"
 #include "ui/suggest/suggest.h"
+#include "ui/workbar.h"
 #include "version.h"
 
 namespace orvella {
@@ -53,20 +39,6 @@ QString DraggedFile(const QDropEvent& event) {
   return urls.size() == 1 && urls.front().isLocalFile() ? urls.front().toLocalFile() : QString();
 }
 
-// The encoding a Load brought, taken back and given again with the list.
-class EncodingEdit : public QUndoCommand {
- public:
-  EncodingEdit(Encoding& encoding, Encoding before, QUndoCommand* parent)
-      : QUndoCommand(parent), encoding_(encoding), before_(before), after_(encoding) {}
-  void undo() override { encoding_ = before_; }
-  void redo() override { encoding_ = after_; }
-
- private:
-  Encoding& encoding_;
-  Encoding before_;
-  Encoding after_;
-};
-
 // Starts the edit box's own undo history afresh, keeping its text and cursor.
 void ForgetTyping(QLineEdit& edit) {
   const int cursor = edit.cursorPosition();
@@ -76,7 +48,7 @@ void ForgetTyping(QLineEdit& edit) {
 
 }  // namespace
 
-Torvb::Torvb() {
+Torvb::Torvb() : session(new Session(this)) {
   setObjectName(QStringLiteral("orvb"));
   setWindowTitle(QStringLiteral("Orvella Builder " ORVELLA_VERSION));
   setFont(FormFont());
@@ -105,13 +77,13 @@ Torvb::Torvb() {
   edWord->setValidator(new OneLine(edWord));
   edWord->installEventFilter(this);
 
-  wordList = new ListBox(true, client);
+  wordList = new ListBox(session->WordsModel(), client);
   wordList->setObjectName(QStringLiteral("wordList"));
   wordList->setGeometry(16, 56, 265, 121);
   wordList->SetItemHeight(13);
   Bind(wordList, &ListBox::Selected, &Torvb::wordListClick);
 
-  OutList = new ListBox(false, client);
+  OutList = new ListBox(session->ResultModel(), client);
   OutList->setObjectName(QStringLiteral("OutList"));
   OutList->setGeometry(16, 184, 265, 169);
   OutList->SetItemHeight(13);
@@ -145,14 +117,17 @@ Torvb::Torvb() {
   StatusLine->setObjectName(QStringLiteral("StatusLine"));
   StatusLine->setTextFormat(Qt::PlainText);  // words are not markup
   StatusBar1->addWidget(StatusLine, 1);
-  Searches = new LongWork(StatusBar1);
-  connect(Searches, &LongWork::BusyChanged, this, &Torvb::SetBusy);
+  Searches = new WorkBar(*session, StatusBar1);
 
-  History = new QUndoStack(this);
-  History->setObjectName(QStringLiteral("History"));
   // Ctrl+Z undoes typing in the edit box first (see eventFilter), but only
   // typing since the list last changed: the more recent change goes first.
-  connect(History, &QUndoStack::indexChanged, edWord, [this] { ForgetTyping(*edWord); });
+  connect(&session->History(), &QUndoStack::indexChanged, edWord, [this] { ForgetTyping(*edWord); });
+  connect(session, &Session::StatusChanged, this, &Torvb::ShowStatus);
+  connect(session, &Session::SettingsChanged, this, &Torvb::ShowSettings);
+  connect(session, &Session::Suggested, this, &Torvb::Offer);
+  connect(&session->Searches(), &LongWork::BusyChanged, this, &Torvb::SetBusy);
+  connect(&session->Searches(), &LongWork::Failed, this,
+          [](const std::exception_ptr& error) { Application::Instance().HandleException(error); });
 
   CreateMenu();
   edWord->setFocus();
@@ -179,14 +154,15 @@ void Torvb::CreateMenu() {
   N3 = MakeSeparator(Data1, "N3");
   Misses1 = Data1->addMenu(QStringLiteral("&Misses"));
   Misses1->setObjectName(QStringLiteral("Misses1"));
+  const Settings& settings = session->CurrentSettings();
   MissesGroup = MakeChoices(Misses1, {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
-                            kMissesKey, 2);
+                            settings.misses);
   Goal1 = Data1->addMenu(QStringLiteral("&Goal"));
   Goal1->setObjectName(QStringLiteral("Goal1"));
   GoalGroup = MakeChoices(Goal1,
                           {QStringLiteral("First ranked letter"), QStringLiteral("Fewest misses"),
                            QStringLiteral("Fewest questions")},
-                          kGoalKey, 0);
+                          static_cast<int>(settings.goal));
   N4 = MakeSeparator(Data1, "N4");
   Chart1 = MakeItem(Data1, "Chart1", QStringLiteral("&Chart…"), &Torvb::Chart1Click);
   Rehearse1 = MakeItem(Data1, "Rehearse1", QStringLiteral("&Rehearse…"), &Torvb::Rehearse1Click);
@@ -195,11 +171,11 @@ void Torvb::CreateMenu() {
   Undo1 = MakeItem(Data1, "Undo1", QStringLiteral("U&ndo"), &Torvb::Undo1Click);
   Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
   Undo1->setEnabled(false);
-  connect(History, &QUndoStack::canUndoChanged, Undo1, &QAction::setEnabled);
+  connect(&session->History(), &QUndoStack::canUndoChanged, Undo1, &QAction::setEnabled);
   Redo1 = MakeItem(Data1, "Redo1", QStringLiteral("R&edo"), &Torvb::Redo1Click);
   Redo1->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   Redo1->setEnabled(false);
-  connect(History, &QUndoStack::canRedoChanged, Redo1, &QAction::setEnabled);
+  connect(&session->History(), &QUndoStack::canRedoChanged, Redo1, &QAction::setEnabled);
 
   Help1 = MainMenu1->addMenu(QStringLiteral("&Help"));
   Help1->setObjectName(QStringLiteral("Help1"));
@@ -230,13 +206,10 @@ QAction* Torvb::MakeSeparator(QMenu* menu, const char* name) {
   return separator;
 }
 
-// Exclusive items, numbered from 0 in their data; the choice is remembered
-// under `key`, and one that no longer fits falls back to `initial`.
-QActionGroup* Torvb::MakeChoices(QMenu* menu, const QStringList& captions, const QString& key, int initial) {
+// Exclusive items, numbered from 0 in their data.
+QActionGroup* Torvb::MakeChoices(QMenu* menu, const QStringList& captions, int chosen) {
   auto* group = new QActionGroup(menu);
   group->setExclusive(true);
-  int chosen = StoredSettings().value(key, initial).toInt();
-  if (chosen < 0 || chosen >= captions.size()) chosen = initial;
   for (int i = 0; i < captions.size(); ++i) {
     QAction* item = menu->addAction(captions[i]);
     item->setCheckable(true);
@@ -244,7 +217,6 @@ QActionGroup* Torvb::MakeChoices(QMenu* menu, const QStringList& captions, const
     item->setData(i);
     group->addAction(item);
   }
-  StoredSettings().setValue(key, chosen);
   Bind(group, &QActionGroup::triggered, &Torvb::SettingChosen);
   return group;
 }
@@ -293,16 +265,18 @@ void Torvb::dragEnterEvent(QDragEnterEvent* event) { TakeFile(event); }
 void Torvb::dragMoveEvent(QDragMoveEvent* event) { TakeFile(event); }
 void Torvb::dropEvent(QDropEvent* event) { TakeFile(event); }
 
-// Takes a drag that brings one local file; dropped, the file is loaded as by
-// Load. Only after the drop has ended: the questions and the error box wait
-// for the user, and the program the file came from would wait with them.
+// Takes a drag that brings one local file, unless a search runs; dropped, the
+// file is loaded as by Load. Only after the drop has ended: the questions and
+// the error box wait for the user, and the program the file came from would
+// wait with them.
 bool Torvb::TakeFile(QDropEvent* event) {
   const QString file = DraggedFile(*event);
-  if (file.isEmpty() || Searches->Busy()) return false;
+  if (file.isEmpty() || session->Busy()) return false;
   event->acceptProposedAction();
   if (event->type() == QEvent::Drop) {
     QTimer::singleShot(0, this, [this, file] {
       Application::Instance().Execute([&] {
+        session->RequireIdle();
         if (MayDropChanges()) LoadFile(file);
       });
     });
@@ -319,7 +293,7 @@ void Torvb::closeEvent(QCloseEvent* event) {
 // Whether the word list may go: unchanged since it was last loaded or saved,
 // saved now, or its changes discarded.
 bool Torvb::MayDropChanges() {
-  if (History->isClean()) return true;
+  if (!session->Unsaved()) return true;
   switch (AskToSave(this, Application::Instance().Title(), QStringLiteral("Save the changes to the word list?"))) {
     case QMessageBox::Save:
       return SaveList();
@@ -331,59 +305,34 @@ bool Torvb::MayDropChanges() {
 }
 
 void Torvb::AddClick() {
-  const QString word = edWord->text();
-  const int row = wordList->Add(word);
-  edWord->clear();
-  History->push(new EntriesEdit(*wordList, {}, {{row, word}}));
+  session->Add(edWord->text());
+  // Not clear(), which the edit box would undo before the Add.
+  edWord->setText({});
 }
 
 void Torvb::Button1Click() {
-  const int i = wordList->SelectedIndex();
-  if (i < 0) return;
-  const QString before = wordList->Item(i);
-  const QString after = edWord->text();
-  wordList->Replace(i, after);
-  if (after != before) History->push(new EntriesEdit(*wordList, {{i, before}}, {{i, after}}));
+  if (const int i = wordList->SelectedIndex(); i >= 0) session->Change(i, edWord->text());
 }
 
 void Torvb::DeleteClick() {
-  const int i = wordList->SelectedIndex();
-  if (i < 0) return;
-  const QString word = wordList->Item(i);
-  wordList->DeleteAt(i);
-  History->push(new EntriesEdit(*wordList, {{i, word}}, {}));
+  if (const int i = wordList->SelectedIndex(); i >= 0) session->Delete(i);
 }
 
 void Torvb::wordListClick() {
   if (const int i = wordList->SelectedIndex(); i >= 0) edWord->setText(wordList->Item(i));
 }
 
-void Torvb::Button3Click() {
-  if (wordList->Count() > 0) {
-    const QStringList before = wordList->Texts();
-    wordList->Clear();
-    History->push(new TextsEdit(*wordList, before, {}));
-  }
-  OutList->Clear();
-  ShowStatus({});
-}
+void Torvb::Button3Click() { session->Clear(); }
 
 void Torvb::LoadClick() {
+  session->RequireIdle();
   if (MayDropChanges() && OpenDialog1->Execute()) LoadFile(OpenDialog1->FileName());
 }
 
 void Torvb::LoadFile(const QString& fileName) {
+  session->RequireIdle();
   OpenDialog1->SetFileName(fileName);  // as if chosen there, even when it cannot be read
-  LineList lines;
-  const Encoding encoding = Read(ToPath(fileName), lines);  // throws before the list is touched
-  const QStringList before = wordList->Texts();
-  wordList->Assign(lines);
-  const Encoding previous = std::exchange(ListEncoding, encoding);
-  auto* load = new QUndoCommand;
-  new TextsEdit(*wordList, before, wordList->Texts(), load);
-  new EncodingEdit(ListEncoding, previous, load);
-  History->push(load);
-  History->setClean();
+  session->Load(ToPath(fileName));
 }
 
 void Torvb::LoadArguments(const QStringList& arguments) {
@@ -398,34 +347,15 @@ void Torvb::SaveClick() { SaveList(); }
 // True once the list is saved; false when the dialog was cancelled.
 bool Torvb::SaveList() {
   if (!SaveDialog1->Execute()) return false;
-  Write(ToPath(SaveDialog1->FileName()), wordList->Lines(), ListEncoding);
-  History->setClean();
+  session->Save(ToPath(SaveDialog1->FileName()));
   return true;
 }
 
-// The search runs on the words and settings as they are now; the commands
-// that would change them wait until it ends (SetBusy).
-void Torvb::BuildClick() {
-  OutList->Clear();  // stays empty when the search fails with an error or is cancelled
-  ShowStatus({});
-  auto status = std::make_shared<std::string>();
-  WithCurrentTree(
-      [status](const BuiltTree& built, const std::atomic<bool>& stop) {
-        const auto& tree = built.solution.tree;
-        if (!tree)
-          *status = Summary(built.words, Suggest(built.words, built.options.misses, kSuggestWork, &stop));
-        else if (!tree->Empty())
-          *status = StatsLine(StatsOf(*tree), built.solution.optimal);
-      },
-      [this, status](const BuiltTree& built) {
-        OutList->Assign(ResultLines(built.words, built.solution));
-        ShowStatus(FromCodePage(*status));
-        emit Built(built);
-      });
-}
+void Torvb::BuildClick() { session->Build(); }
 
 // While a search runs in the background, the word list, the settings and the
-// result stay as they are.
+// result stay as they are: the session refuses what would change them, and
+// the window offers none of it meanwhile.
 void Torvb::SetBusy(bool busy) {
   for (QWidget* w : std::initializer_list<QWidget*>{Add, Button1, Delete, Load, Build, SaveResult, Button3})
     w->setEnabled(!busy);
@@ -433,94 +363,37 @@ void Torvb::SetBusy(bool busy) {
        {Open1, Add1, Delete1, Save2, Suggest1, Chart1, Rehearse1, Misses1->menuAction(), Goal1->menuAction()})
     a->setEnabled(!busy);
   // The history cannot change meanwhile: what it allowed before, it allows after.
-  Undo1->setEnabled(!busy && History->canUndo());
-  Redo1->setEnabled(!busy && History->canRedo());
+  Undo1->setEnabled(!busy && session->History().canUndo());
+  Redo1->setEnabled(!busy && session->History().canRedo());
 }
 
-SolveOptions Torvb::Settings() const {
-  SolveOptions options;
-  options.misses = MissesGroup->checkedAction()->data().toInt();
-  options.goal = static_cast<Goal>(GoalGroup->checkedAction()->data().toInt());
-  return options;
-}
-
-// The tree of the words and settings as they are now, searched for in the
-// background; `more` runs there after the search, then `show` here.
-void Torvb::WithCurrentTree(std::function<void(const BuiltTree& tree, const std::atomic<bool>& stop)> more,
-                            std::function<void(const BuiltTree& tree)> show) {
-  auto built = std::make_shared<BuiltTree>(BuiltTree{wordList->Lines(), Settings(), {}});
-  Searches->Run(
-      QStringLiteral("Building…"),
-      [built, more = std::move(more)](const std::atomic<bool>& stop) {
-        SolveOptions options = built->options;
-        options.stop = &stop;
-        built->solution = Solve(built->words, options);
-        if (more) more(*built, stop);
-      },
-      [built, show = std::move(show)] { show(*built); },
-      [this] { ShowStatus(QStringLiteral("Build cancelled.")); });
-}
-
-// Remembers the choice; a tree on show is built again for it.
 void Torvb::SettingChosen() {
-  const SolveOptions options = Settings();
-  StoredSettings().setValue(kMissesKey, options.misses);
-  StoredSettings().setValue(kGoalKey, static_cast<int>(options.goal));
-  if (OutList->Count() > 0) BuildClick();
+  Settings settings = session->CurrentSettings();
+  settings.misses = MissesGroup->checkedAction()->data().toInt();
+  settings.goal = static_cast<Goal>(GoalGroup->checkedAction()->data().toInt());
+  session->Choose(settings);
 }
 
-void Torvb::Suggest1Click() {
-  auto words = std::make_shared<const LineList>(wordList->Lines());
-  auto suggestion = std::make_shared<Suggestion>();
-  const int misses = Settings().misses;
-  Searches->Run(
-      QStringLiteral("Suggesting…"),
-      [words, suggestion, misses](const std::atomic<bool>& stop) {
-        *suggestion = Suggest(*words, misses, kSuggestWork, &stop);
-      },
-      [this, words, suggestion] { Offer(*words, *suggestion); },
-      [this] { ShowStatus(QStringLiteral("Suggestion cancelled.")); });
+void Torvb::ShowSettings(const Settings& settings) {
+  MissesGroup->actions().at(settings.misses)->setChecked(true);
+  GoalGroup->actions().at(static_cast<int>(settings.goal))->setChecked(true);
 }
+
+void Torvb::Suggest1Click() { session->Suggest(); }
 
 // The suggestion's dialog; the words the user removes there leave the list,
 // which is built again.
 void Torvb::Offer(const LineList& words, const Suggestion& suggestion) {
   TfrmSuggest dialog(words, suggestion, this);
-  if (!dialog.Execute()) return;
-  // By index, since repeated words share a text; from the last, so the
-  // indices still to come stay valid.
-  Entries removed;
-  for (const std::size_t i : dialog.Checked()) {
-    const int row = static_cast<int>(i);
-    removed.push_back({row, wordList->Item(row)});
-  }
-  for (auto e = removed.rbegin(); e != removed.rend(); ++e) wordList->DeleteAt(e->row);
-  if (!removed.empty()) History->push(new EntriesEdit(*wordList, std::move(removed), {}));
-  BuildClick();
+  if (dialog.Execute()) session->Drop(dialog.Checked());
 }
 
 void Torvb::Chart1Click() {
-  if (!frmChart) {
-    frmChart = new TfrmChart(this);
-    connect(this, &Torvb::Built, frmChart, &TfrmChart::Follow);
-  }
-  WithCurrentTree({}, [this](const BuiltTree& tree) {
-    frmChart->SetTree(tree);
-    frmChart->show();
-    frmChart->raise();
-    frmChart->activateWindow();
-  });
+  session->FindTree([this](const BuiltTree& tree) { emit ChartWanted(tree); });
 }
 
 void Torvb::Rehearse1Click() {
-  if (!frmRehearse) {
-    frmRehearse = new TfrmRehearse(this);
-    connect(this, &Torvb::Built, frmRehearse, &TfrmRehearse::Follow);
-  }
-  WithCurrentTree({}, [this](const BuiltTree& tree) {
-    frmRehearse->Follow(tree);
-    frmRehearse->Open();
-  });
+  session->FindTree([this](const BuiltTree& tree) { emit RehearsalWanted(tree); });
 }
 
 void Torvb::ShowStatus(const QString& text) {
@@ -529,7 +402,8 @@ void Torvb::ShowStatus(const QString& text) {
 }
 
 void Torvb::SaveResultClick() {
-  if (SaveDialog2->Execute()) Write(ToPath(SaveDialog2->FileName()), OutList->Lines(), ListEncoding);
+  session->RequireIdle();
+  if (SaveDialog2->Execute()) session->SaveResult(ToPath(SaveDialog2->FileName()));
 }
 
 // Closing the main window ends the program, once closeEvent has dealt with
@@ -538,19 +412,9 @@ void Torvb::SaveResultClick() {
 // user then chose Cancel.
 void Torvb::End1Click() { close(); }
 
-void Torvb::Undo1Click() { History->undo(); }
-void Torvb::Redo1Click() { History->redo(); }
+void Torvb::Undo1Click() { session->Undo(); }
+void Torvb::Redo1Click() { session->Redo(); }
 
-void Torvb::About1Click() {
-  frmReadme->show();
-  frmReadme->raise();
-  frmReadme->activateWindow();
-}
-
-void CreateWindows(Application& application) {
-  application.SetTitle(QStringLiteral("Orvella Program"));
-  application.CreateForm(orvb);
-  application.CreateForm(frmReadme);
-}
+void Torvb::About1Click() { emit AboutWanted(); }
 
 }  // namespace orvella

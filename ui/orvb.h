@@ -2,12 +2,7 @@
 
 #include <QMainWindow>
 
-#include <atomic>
-#include <functional>
-
-#include "listfile/linefile.h"
 #include "listfile/linelist.h"
-#include "tree/search.h"
 
 class QAction;
 class QActionGroup;
@@ -18,35 +13,30 @@ class QMenuBar;
 class QPushButton;
 class QScrollArea;
 class QStatusBar;
-class QUndoStack;
 
 namespace orvella {
 
-class Application;
 class FileDialog;
 class ListBox;
-class LongWork;
+class Session;
+class WorkBar;
+struct BuiltTree;
+struct Settings;
 struct Suggestion;
-class TfrmChart;
-class TfrmRehearse;
-
-// A word list and its tree, with the settings it was built with.
-struct BuiltTree {
-  LineList words;
-  SolveOptions options;
-  Solution solution;
-};
 
 // The main window: the word list and its edit box, the result list, the
-// buttons and the menu, and the commands behind them. Beyond its controls the
-// window keeps only the word list's history of changes and the encoding of its
-// file. Commands run through the application's default error handler, so they
-// let their errors out.
+// buttons and the menu. It shows its session and hands the commands to it;
+// the window itself keeps only what it shows, the dialogs' file names and
+// the question before unsaved changes are lost. Commands run through the
+// application's default error handler, so they let their errors out.
 class Torvb : public QMainWindow {
   Q_OBJECT
 
  public:
   Torvb();
+
+  // The word list, its tree and the search behind the window.
+  Session* session;
 
   // The client area, which scrolls over a fixed range.
   QScrollArea* scroller;
@@ -97,19 +87,8 @@ class Torvb : public QMainWindow {
   // many words the suggestion drops.
   QStatusBar* StatusBar1;
   QLabel* StatusLine;
-  // Runs Build and Suggest, and shows them at work when they take long.
-  LongWork* Searches;
-
-  // Walk, quiz and perform on the current tree; made when first opened.
-  TfrmRehearse* frmRehearse = nullptr;
-
-  // Every change of the word list, to undo and redo; clean where the list was
-  // last loaded or saved.
-  QUndoStack* History;
-  // The encoding of the file the list was last loaded from, which Save and
-  // SaveResult write; Windows-1252 until a file is loaded. Undoing the Load
-  // gives back the one before.
-  Encoding ListEncoding = Encoding::Windows1252;
+  // Shows the session's search at work when it takes long.
+  WorkBar* Searches;
 
   // Commands.
   void AddClick();
@@ -135,15 +114,13 @@ class Torvb : public QMainWindow {
   // any, once the window shows.
   void LoadArguments(const QStringList& arguments);
 
-  // The chart window, made when first opened.
-  TfrmChart* frmChart = nullptr;
-
-  // The misses and the goal chosen in the Words menu, remembered between runs.
-  SolveOptions Settings() const;
-
  signals:
-  // A Build has put this tree in the result list.
-  void Built(const orvella::BuiltTree& tree);
+  // Words, Chart… and Rehearse… have the tree of the words and settings as
+  // they are now, for their windows to open on.
+  void ChartWanted(const orvella::BuiltTree& tree);
+  void RehearsalWanted(const orvella::BuiltTree& tree);
+  // Help, About.
+  void AboutWanted();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -160,12 +137,11 @@ class Torvb : public QMainWindow {
   QAction* MakeSeparator(QMenu* menu, const char* name);
   void CreateMenu();
   void ShowStatus(const QString& text);
-  QActionGroup* MakeChoices(QMenu* menu, const QStringList& captions, const QString& key, int initial);
+  QActionGroup* MakeChoices(QMenu* menu, const QStringList& captions, int chosen);
+  void ShowSettings(const Settings& settings);
   void SettingChosen();
   void SetBusy(bool busy);
   void Offer(const LineList& words, const Suggestion& suggestion);
-  void WithCurrentTree(std::function<void(const BuiltTree& tree, const std::atomic<bool>& stop)> more,
-                       std::function<void(const BuiltTree& tree)> show);
   bool SaveList();
   bool MayDropChanges();
   bool TakeFile(QDropEvent* event);
@@ -175,9 +151,5 @@ class Torvb : public QMainWindow {
 
 // Set when the program creates the window at start-up.
 extern Torvb* orvb;
-
-// The program's start-up: its title, then the main window, then the read-me
-// window, hidden.
-void CreateWindows(Application& application);
 
 }  // namespace orvella

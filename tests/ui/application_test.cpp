@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "listfile/linefile.h"
-#include "ui/codepage.h"
+#include "session/codepage.h"
 #include "uitest.h"
 
 using orvella::Application;

@@ -4,13 +4,12 @@
 #include <memory>
 #include <stdexcept>
 
-#include "ui/codepage.h"
+#include "session/textlist.h"
 #include "ui/listbox.h"
 #include "uitest.h"
 
-using orvella::CodePageError;
-using orvella::LineList;
 using orvella::ListBox;
+using orvella::TextList;
 
 namespace {
 
@@ -27,97 +26,23 @@ class ListBoxTest : public QObject {
 
  private slots:
   void init() {
-    list = std::make_unique<ListBox>(true);
+    entries = std::make_unique<TextList>(true);
+    list = std::make_unique<ListBox>(entries.get());
     list->resize(200, 200);
     list->show();
     QVERIFY(QTest::qWaitForWindowExposed(list.get()));
   }
-  void cleanup() { list.reset(); }
-
-  void addPlacesEntries_data() {
-    QTest::addColumn<bool>("sorted");
-    QTest::addColumn<QStringList>("added");
-    QTest::addColumn<QStringList>("shown");
-    QTest::newRow("case-insensitive") << true << QStringList{"BOB", "alice", "Carl"}
-                                      << QStringList{"alice", "BOB", "Carl"};
-    QTest::newRow("equal after equal") << true << QStringList{"bob", "BOB", "a", "Bob"}
-                                       << QStringList{"a", "bob", "BOB", "Bob"};
-    QTest::newRow("duplicates kept") << true << QStringList{"x", "x"} << QStringList{"x", "x"};
-    QTest::newRow("empty entry first") << true << QStringList{"b", "", "a"} << QStringList{"", "a", "b"};
-    // Byte order would put é (E9) after f.
-    QTest::newRow("accents by locale") << true << QStringList{"f", "é", "e"} << QStringList{"e", "é", "f"};
-    QTest::newRow("unsorted appends") << false << QStringList{"BOB", "alice", "Carl"}
-                                      << QStringList{"BOB", "alice", "Carl"};
-  }
-  void addPlacesEntries() {
-    QFETCH(bool, sorted);
-    QFETCH(QStringList, added);
-    QFETCH(QStringList, shown);
-    ListBox box(sorted);
-    for (const auto& a : added) box.Add(a);
-    QCOMPARE(Items(box), shown);
-  }
-
-  // Assign sorts all at once with collation keys; it must agree with Add,
-  // which compares entry by entry.
-  void assignPlacesLikeAdd_data() {
-    QTest::addColumn<bool>("sorted");
-    QTest::newRow("sorted") << true;
-    QTest::newRow("unsorted") << false;
-  }
-  void assignPlacesLikeAdd() {
-    QFETCH(bool, sorted);
-    const LineList words = {"bob", "BOB", "", "Carl", "alice", "\xE9t\xE9", "ete", "Bob", "\x80uro", "zebra", "",
-                            "ALICE", "a b", "ab", "10", "9", "\xC4rger", "Arger"};
-    ListBox added(sorted);
-    for (const auto& w : words) added.Add(orvella::FromCodePage(w));
-    ListBox assigned(sorted);
-    assigned.Add("left over");
-    assigned.Assign(words);
-    QCOMPARE(Items(assigned), Items(added));
-  }
-
-  void linesAreWords() {
-    list->Add(QStringLiteral("Müller"));
-    list->Add(QStringLiteral("€"));
-    QCOMPARE(list->Lines(), (LineList{"\x80", "M\xFCller"}));
+  void cleanup() {
+    list.reset();
+    entries.reset();
   }
 
   void replaceKeepsPlaceAndSelection() {
-    for (auto w : {"a", "b", "c"}) list->Add(w);
+    for (auto w : {"a", "b", "c"}) entries->Add(w);
     Click(1);
-    list->Replace(1, QStringLiteral("zzz"));
+    entries->Replace(1, QStringLiteral("zzz"));
     QCOMPARE(Items(*list), (QStringList{"a", "zzz", "c"}));
     QCOMPARE(list->SelectedIndex(), 1);
-  }
-
-  void refusedEntryChangesNothing() {
-    list->Add(QStringLiteral("a"));
-    QVERIFY_THROWS_EXCEPTION(CodePageError, list->Add(QStringLiteral("Pāli")));
-    QVERIFY_THROWS_EXCEPTION(CodePageError, list->Replace(0, QStringLiteral("Pāli")));
-    QCOMPARE(Items(*list), QStringList{"a"});
-  }
-
-  // Insert places exactly, even out of sorted order; Add tells where it put
-  // the entry.
-  void insertPlacesWhereTold() {
-    QCOMPARE(list->Add(QStringLiteral("b")), 0);
-    QCOMPARE(list->Add(QStringLiteral("a")), 0);
-    QCOMPARE(list->Add(QStringLiteral("c")), 2);
-    list->Insert(3, QStringLiteral("end"));
-    list->Insert(0, QStringLiteral("z"));
-    list->Insert(2, QStringLiteral("mid"));
-    QCOMPARE(Items(*list), (QStringList{"z", "a", "mid", "b", "c", "end"}));
-  }
-
-  void badIndexIsAnError() {
-    list->Add(QStringLiteral("a"));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, list->Item(1));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, list->DeleteAt(-1));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, list->Replace(1, "b"));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, list->Insert(2, "b"));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, list->Insert(-1, "b"));
-    QCOMPARE(Items(*list), QStringList{"a"});
   }
 
   // With nothing selected, Home and Down select the first entry, End and Up
@@ -143,14 +68,14 @@ class ListBoxTest : public QObject {
     QFETCH(int, selectedBefore);
     QFETCH(int, key);
     QFETCH(int, selected);
-    for (auto w : {"a", "b", "c", "d", "e"}) list->Add(w);
+    for (auto w : {"a", "b", "c", "d", "e"}) entries->Add(w);
     if (selectedBefore == -2) {  // Qt's current entry stays in the middle
       Click(2);
-      list->DeleteAt(2);
+      entries->DeleteAt(2);
     } else if (selectedBefore >= 0) {
       Click(selectedBefore);
     }
-    if (selectedBefore != -2) list->DeleteAt(4);
+    if (selectedBefore != -2) entries->DeleteAt(4);
     // Focus coming in makes the first entry Qt's current one, unselected.
     list->clearFocus();
     list->setFocus();
@@ -171,7 +96,7 @@ class ListBoxTest : public QObject {
   // Only the user's selections count: a click (even on the selected entry) or
   // a key that moves the selection, never the program's own changes.
   void selectedFiresForTheUser() {
-    for (auto w : {"a", "b", "c"}) list->Add(w);
+    for (auto w : {"a", "b", "c"}) entries->Add(w);
     QSignalSpy selected(list.get(), &ListBox::Selected);
     QCOMPARE(list->SelectedIndex(), -1);
 
@@ -187,12 +112,12 @@ class ListBoxTest : public QObject {
     QTest::keyClick(list.get(), Qt::Key_Down);  // already at the end
     QCOMPARE(selected.count(), 3);
 
-    list->DeleteAt(0);  // not the selected one
+    entries->DeleteAt(0);  // not the selected one
     QCOMPARE(list->SelectedIndex(), 1);
-    list->DeleteAt(1);
+    entries->DeleteAt(1);
     QCOMPARE(list->SelectedIndex(), -1);
-    list->Add(QStringLiteral("d"));
-    list->Clear();
+    entries->Add(QStringLiteral("d"));
+    entries->Clear();
     QCOMPARE(selected.count(), 3);
   }
 
@@ -202,6 +127,7 @@ class ListBoxTest : public QObject {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
   }
 
+  std::unique_ptr<TextList> entries;
   std::unique_ptr<ListBox> list;
 };
 

@@ -16,12 +16,12 @@
 
 #include "ui/application.h"
 #include "ui/filedialog.h"
-#include "ui/longwork.h"
+#include "session/longwork.h"
 
 // Each test program keeps its settings and data in a folder of its own, so
 // that tests running side by side never see each other's choices. Searches
 // end before the command that starts them returns, however loaded the
-// machine (longwork_test tries the background).
+// machine (workbar_test tries the background).
 #define ORVELLA_TEST_MAIN(TestClass)                                                 \
   int main(int argc, char** argv) {                                                  \
     orvella::LongWork::patience = std::chrono::hours(24);                            \

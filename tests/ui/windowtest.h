@@ -2,15 +2,20 @@
 // What the tests of the main window share: a user who types, selects and
 // chooses from the menu.
 
+#include <QApplication>
+#include <QDropEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QStringList>
 #include <QTest>
+#include <QUrl>
 
 #include "ui/application.h"
 #include "ui/listbox.h"
 #include "ui/orvb.h"
+#include "ui/windows.h"
 
 namespace orvella::test {
 
@@ -28,6 +33,12 @@ inline QStringList Items(const ListBox& list) {
   return items;
 }
 
+// The main window's window of this kind, once it has been opened.
+template <typename Window>
+Window* Owned() {
+  return orvb->findChild<Window*>();
+}
+
 // Types the text over the edit box's text, as keys with their characters.
 inline void Edit(const QString& text) {
   orvb->edWord->clear();
@@ -43,6 +54,22 @@ inline void Type(const QString& word) {
 inline void Select(int row) {
   const QRect item = orvb->wordList->visualRect(orvb->wordList->model()->index(row, 0));
   QTest::mouseClick(orvb->wordList->viewport(), Qt::LeftButton, {}, item.center());
+}
+
+// Drags the file names, as local files, over the widget and drops them;
+// true when the widget took the drag.
+inline bool Drop(QWidget* target, const QStringList& fileNames) {
+  QMimeData data;
+  QList<QUrl> urls;
+  for (const auto& f : fileNames) urls << QUrl::fromLocalFile(f);
+  data.setUrls(urls);
+  const QPoint at = target->rect().center();
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+  QApplication::sendEvent(target, &enter);
+  if (!enter.isAccepted()) return false;
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+  QApplication::sendEvent(target, &drop);
+  return drop.isAccepted();
 }
 
 // Chooses the menu item with the mouse.

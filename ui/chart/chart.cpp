@@ -12,10 +12,11 @@
 #include "chart/export.h"
 #include "chart/layout.h"
 #include "chart/paint.h"
+#include "session/session.h"
+#include "session/settings.h"
 #include "ui/application.h"
 #include "ui/chart/chartview.h"
 #include "ui/filedialog.h"
-#include "ui/settings.h"
 
 namespace orvella {
 
@@ -49,7 +50,7 @@ void Bind(QAction* action, F command) {
 
 }  // namespace
 
-TfrmChart::TfrmChart(QWidget* owner) : QMainWindow(owner, Qt::Window) {
+TfrmChart::TfrmChart(Session& session, QWidget* owner) : QMainWindow(owner, Qt::Window) {
   setObjectName(QStringLiteral("frmChart"));
   setWindowTitle(QStringLiteral("Chart"));
   resize(640, 680);  // the whole tool bar
@@ -102,16 +103,24 @@ TfrmChart::TfrmChart(QWidget* owner) : QMainWindow(owner, Qt::Window) {
   connect(Orientation, &QComboBox::currentIndexChanged, this, &TfrmChart::PageChosen);
   Bind(Print, [this] { PrintClick(); });
   Bind(Export, [this] { ExportClick(); });
+  connect(&session, &Session::Built, this, &TfrmChart::Follow);
 }
 
 void TfrmChart::SetTree(const BuiltTree& tree) {
   tree_ = tree;
   setWindowTitle(QStringLiteral("Chart — %1, %2, %3")
                      .arg(Plural(tree.words.size(), "word", "words"),
-                          Plural(static_cast<std::size_t>(tree.options.misses), "miss", "misses"),
-                          GoalName(tree.options.goal)));
+                          Plural(static_cast<std::size_t>(tree.settings.misses), "miss", "misses"),
+                          GoalName(tree.settings.goal)));
   View->SetSheet(chart::LayOut(tree.words, tree.solution, chart::DefaultStyle()));
   PageChosen();
+}
+
+void TfrmChart::Open(const BuiltTree& tree) {
+  SetTree(tree);
+  show();
+  raise();
+  activateWindow();
 }
 
 void TfrmChart::Follow(const BuiltTree& tree) {

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "ui/orvb.h"
+#include "session/builttree.h"
 
 class QAction;
 class QComboBox;
@@ -17,15 +17,17 @@ namespace orvella {
 
 class ChartView;
 class FileDialog;
+class Session;
 
-// The tree of the main window's words as a flowchart: scrolled and zoomed,
+// The tree of the session's words as a flowchart: scrolled and zoomed,
 // printed with a preview, or written as PDF, SVG or PNG. The page size and
 // orientation chosen here cut the printed and the PDF chart into pages.
 class TfrmChart : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit TfrmChart(QWidget* owner);
+  // Follows the session's Builds.
+  TfrmChart(Session& session, QWidget* owner);
 
   ChartView* View;
   QAction* ZoomIn;
@@ -40,6 +42,8 @@ class TfrmChart : public QMainWindow {
 
   // Shows the chart of this tree.
   void SetTree(const BuiltTree& tree);
+  // Shows the window with the chart of this tree.
+  void Open(const BuiltTree& tree);
   // Shows the chart of a new build when the window is open.
   void Follow(const BuiltTree& tree);
 

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "listfile/atomicfile.h"
-#include "ui/codepage.h"
+#include "session/codepage.h"
 #include "ui/filedialog.h"
 
 namespace orvella {

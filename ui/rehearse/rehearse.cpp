@@ -15,11 +15,11 @@
 #include <array>
 
 #include "listfile/cp1252.h"
+#include "session/codepage.h"
+#include "session/session.h"
 #include "tree/search.h"
 #include "ui/application.h"
-#include "ui/codepage.h"
 #include "ui/form.h"
-#include "ui/orvb.h"
 #include "ui/rehearse/boxes.h"
 
 namespace orvella {
@@ -93,7 +93,7 @@ void PerformStage::paintEvent(QPaintEvent*) {
 
 void PerformStage::mousePressEvent(QMouseEvent* event) { emit Clicked(event->position().x() >= width() / 2.0); }
 
-TfrmRehearse::TfrmRehearse(QWidget* owner) : QWidget(owner, Qt::Window) {
+TfrmRehearse::TfrmRehearse(Session& session, QWidget* owner) : QWidget(owner, Qt::Window) {
   setObjectName(QStringLiteral("frmRehearse"));
   setWindowTitle(QStringLiteral("Rehearse"));
   setFont(FormFont());
@@ -177,6 +177,7 @@ TfrmRehearse::TfrmRehearse(QWidget* owner) : QWidget(owner, Qt::Window) {
   });
 
   connect(Modes, &QTabWidget::currentChanged, this, &TfrmRehearse::ModeChosen);
+  connect(&session, &Session::Built, this, &TfrmRehearse::Follow);
 }
 
 void TfrmRehearse::Open() {

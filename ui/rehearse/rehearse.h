@@ -16,6 +16,7 @@ class QVBoxLayout;
 
 namespace orvella {
 
+class Session;
 struct BuiltTree;
 
 // The live aid: a black stage with only the letter asked now, huge, or at the
@@ -51,7 +52,8 @@ class TfrmRehearse : public QWidget {
  public:
   enum Mode { WalkMode, QuizMode, PerformMode };
 
-  explicit TfrmRehearse(QWidget* owner);
+  // Follows the session's Builds.
+  TfrmRehearse(Session& session, QWidget* owner);
 
   // Shows this list's tree from its first question, and starts the quiz on it
   // with the boxes kept for the list.

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "tree/texts.h"
-#include "ui/codepage.h"
+#include "session/codepage.h"
 #include "ui/form.h"
 
 namespace orvella {

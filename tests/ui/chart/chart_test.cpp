@@ -17,6 +17,7 @@
 
 #include "chart/layout.h"
 #include "tree/search.h"
+#include "session/session.h"
 #include "ui/chart/chart.h"
 #include "ui/chart/chartview.h"
 #include "uitest.h"
@@ -82,7 +83,7 @@ class ChartTest : public QObject {
     const auto items = orvb->Data1->actions();
     QCOMPARE(items.indexOf(orvb->Chart1), items.indexOf(orvb->N4) + 1);
     Choose(orvb->Data1, orvb->Chart1);
-    TfrmChart* chart = orvb->frmChart;
+    TfrmChart* chart = orvella::test::Owned<TfrmChart>();
     QVERIFY(chart);
     QVERIFY(QTest::qWaitForWindowExposed(chart));
     QCOMPARE(chart->windowTitle(), QStringLiteral("Chart — 12 words, 2 misses, first ranked letter"));
@@ -90,13 +91,13 @@ class ChartTest : public QObject {
     sorted.sort();
     QCOMPARE(ChartWords(*chart->View), sorted);
     QCOMPARE(chart->View->Sheet().boxes.size(),
-             Solve(orvb->wordList->Lines(), orvb->Settings()).tree->nodes.size());
+             orvella::MakeTree(orvb->session->Words().Lines(), orvb->session->CurrentSettings()).solution.tree->nodes.size());
   }
 
   // A new Build, with other settings or words, shows its tree.
   void followsBuild() {
     Choose(orvb->Data1, orvb->Chart1);
-    TfrmChart* chart = orvb->frmChart;
+    TfrmChart* chart = orvella::test::Owned<TfrmChart>();
     orvella::test::ChooseIn(orvb->Data1, orvb->Goal1, orvella::test::Item(orvb->Goal1, QStringLiteral("Fewest misses")));
     Type(QStringLiteral("Ophiuchus"));
     QTest::mouseClick(orvb->Build, Qt::LeftButton);
@@ -112,7 +113,7 @@ class ChartTest : public QObject {
 
   void zoomKeysAndWheel() {
     Choose(orvb->Data1, orvb->Chart1);
-    TfrmChart* chart = orvb->frmChart;
+    TfrmChart* chart = orvella::test::Owned<TfrmChart>();
     QVERIFY(QTest::qWaitForWindowActive(chart));
     ChartView* view = chart->View;
     const double start = view->Zoom();
@@ -145,7 +146,7 @@ class ChartTest : public QObject {
   // printer that writes a PDF file puts every word in it.
   void printsThroughThePreview() {
     Choose(orvb->Data1, orvb->Chart1);
-    TfrmChart* chart = orvb->frmChart;
+    TfrmChart* chart = orvella::test::Owned<TfrmChart>();
     chart->PageSize->setCurrentText(QStringLiteral("A6"));
     chart->Orientation->setCurrentText(QStringLiteral("Landscape"));
     QTemporaryDir dir;
@@ -172,7 +173,7 @@ class ChartTest : public QObject {
 
   void pageChoiceCountsPages() {
     Choose(orvb->Data1, orvb->Chart1);
-    TfrmChart* chart = orvb->frmChart;
+    TfrmChart* chart = orvella::test::Owned<TfrmChart>();
     chart->PageSize->setCurrentText(QStringLiteral("A4"));
     QCOMPARE(chart->Pages->text(), QStringLiteral("1 page"));
     chart->PageSize->setCurrentText(QStringLiteral("A6"));
@@ -182,7 +183,7 @@ class ChartTest : public QObject {
   // Export… writes the type the name gives, or else the chosen filter's.
   void exports() {
     Choose(orvb->Data1, orvb->Chart1);
-    TfrmChart* chart = orvb->frmChart;
+    TfrmChart* chart = orvella::test::Owned<TfrmChart>();
     QTemporaryDir dir;
     DialogAnswers dialogs;
     dialogs.answers = {dir.filePath(QStringLiteral("card.svg"))};

@@ -13,11 +13,10 @@
 
 #include "tree/search.h"
 #include "tree/walk.h"
-#include "ui/codepage.h"
-#include "ui/orvb.h"
+#include "session/codepage.h"
 #include "ui/rehearse/boxes.h"
 #include "ui/rehearse/rehearse.h"
-#include "ui/settings.h"
+#include "session/settings.h"
 #include "uitest.h"
 #include "windowtest.h"
 
@@ -74,7 +73,7 @@ class RehearseTest : public QObject {
     frm->Modes->setCurrentIndex(TfrmRehearse::QuizMode);
     Choose(orvb->Data1, orvb->Rehearse1);
     QCOMPARE(frm->Modes->currentIndex(), int(TfrmRehearse::WalkMode));
-    QCOMPARE(orvb->frmRehearse, frm);  // one window
+    QCOMPARE(orvella::test::Owned<TfrmRehearse>(), frm);  // one window
   }
 
   // Answers every question both ways with the keys, in turn Y, J, Right for
@@ -268,7 +267,7 @@ class RehearseTest : public QObject {
   TfrmRehearse* Open(const QStringList& words) {
     for (const auto& w : words) Type(w);
     Choose(orvb->Data1, orvb->Rehearse1);
-    TfrmRehearse* frm = orvb->frmRehearse;
+    TfrmRehearse* frm = orvella::test::Owned<TfrmRehearse>();
     if (frm && !QTest::qWaitForWindowExposed(frm)) return nullptr;
     return frm;
   }

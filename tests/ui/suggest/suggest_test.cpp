@@ -25,7 +25,6 @@ using orvella::test::Choose;
 using orvella::test::DialogAnswers;
 using orvella::test::ErrorBoxes;
 using orvella::test::Items;
-using orvella::test::Select;
 using orvella::test::Type;
 
 namespace {
@@ -104,12 +103,6 @@ class SuggestTest : public QObject {
   void failedBuildSaysWhy_data() {
     QTest::addColumn<QStringList>("words");
     QTest::addColumn<QStringList>("parts");
-    QTest::newRow("anagrams") << QStringList{"NO", "ON", "CAT", "DOG", "EMU"}
-                              << QStringList{kNoOn, "dropping 1 word gives a tree"};
-    QTest::newRow("too many") << QStringList{"A", "B", "C", "D", "E"}
-                              << QStringList{"too many words for two *no* answers", "dropping 2 words"};
-    QTest::newRow("code page") << QStringList{QStringLiteral("Bär"), QStringLiteral("räB"), "CAT"}
-                               << QStringList{QStringLiteral("Bär and räB use the same letters"), "1 word"};
     QTest::newRow("not markup") << QStringList{"<b>NO", "<b>ON", "CAT"}
                                 << QStringList{"<b>NO and <b>ON use the same letters"};
     // Far wider than the window: cut off, not widening it.
@@ -139,35 +132,15 @@ class SuggestTest : public QObject {
     QCOMPARE(Contents(file), QByteArray("No Solution found!\r\n"));
   }
 
-  // The reasons give way to the new tree's figures, or to nothing.
-  void statusLineClears_data() {
-    QTest::addColumn<QString>("how");
-    QTest::addColumn<QString>("status");
-    QTest::newRow("Build that finds a tree")
-        << "tree" << QStringLiteral("2 words · up to 1 question, 1.0 on average · up to 1 miss, 0.5 on average");
-    QTest::newRow("Build of an empty list") << "empty" << QString();
-    QTest::newRow("Clear Words") << "clear" << QString();
-  }
-  void statusLineClears() {
-    QFETCH(QString, how);
-    QFETCH(QString, status);
+  // The reasons go with the words.
+  void clearWordsClearsTheStatusLine() {
     for (auto w : {"CAT", "NO", "ON"}) Type(w);
     QTest::mouseClick(orvb->Build, Qt::LeftButton);
     QVERIFY(orvb->StatusLine->text().contains(kNoOn));
 
-    if (how == "clear") {
-      QTest::mouseClick(orvb->Button3, Qt::LeftButton);
-    } else {
-      for (int n = how == "tree" ? 1 : 3; n > 0; --n) {
-        Select(orvb->wordList->Count() - 1);
-        QTest::mouseClick(orvb->Delete, Qt::LeftButton);
-      }
-      QTest::mouseClick(orvb->Build, Qt::LeftButton);
-      QCOMPARE(orvb->OutList->Count() > 0, how == "tree");
-      QVERIFY(Items(*orvb->OutList) != kNoSolution);
-    }
-    QCOMPARE(orvb->StatusLine->text(), status);
-    QCOMPARE(orvb->StatusLine->toolTip(), status);
+    QTest::mouseClick(orvb->Button3, Qt::LeftButton);
+    QVERIFY(orvb->StatusLine->text().isEmpty());
+    QVERIFY(orvb->StatusLine->toolTip().isEmpty());
   }
 
   // --- Words, Suggest… ---
@@ -208,25 +181,6 @@ class SuggestTest : public QObject {
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);
   }
 
-  // Remove checked is one step to undo, which puts every word back in its
-  // place; the result stays as built.
-  void removeCheckedIsUndoneInOneStep() {
-    const QStringList words{"A", "B", "C", "D", "NO", "ON"};
-    for (const auto& w : words) Type(w);
-    Answer(PressRemove);
-    Choose(orvb->Data1, orvb->Suggest1);
-    const QStringList kept = Items(*orvb->wordList);
-    const QStringList result = Items(*orvb->OutList);
-    QVERIFY(kept.size() < words.size() - 1);
-
-    orvb->wordList->setFocus();
-    QTest::keyClick(orvb->wordList, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(Items(*orvb->wordList), words);
-    QCOMPARE(Items(*orvb->OutList), result);
-    QTest::keyClick(orvb->wordList, Qt::Key_Y, Qt::ControlModifier);
-    QCOMPARE(Items(*orvb->wordList), kept);
-  }
-
   // Unchecked words stay; the rest go by their place in the list.
   void uncheckedWordsStay() {
     for (auto w : {"NO", "ON", "A", "B", "C", "D"}) Type(w);
@@ -247,29 +201,21 @@ class SuggestTest : public QObject {
     QCOMPARE(orvb->StatusLine->text().isEmpty(), Items(*orvb->OutList) != kNoSolution);  // of the new Build
   }
 
-  void repeatedWordsGoByEntry_data() {
-    QTest::addColumn<bool>("uncheckOne");
-    QTest::addColumn<QStringList>("left");
-    QTest::newRow("all checked") << false << QStringList{"CAT", "DOG"};
-    QTest::newRow("one unchecked") << true << QStringList{"CAT", "CAT", "DOG"};
-  }
   void repeatedWordsGoByEntry() {
-    QFETCH(bool, uncheckOne);
-    QFETCH(QStringList, left);
     for (auto w : {"CAT", "DOG", "CAT", "CAT"}) Type(w);
     QTest::mouseClick(orvb->Build, Qt::LeftButton);
     QVERIFY(orvb->StatusLine->text().contains(QStringLiteral("CAT is in the list 3 times")));
     QVERIFY(orvb->StatusLine->text().contains(QStringLiteral("dropping 2 words")));
-    Answer([uncheckOne](TfrmSuggest& d) {
-      if (uncheckOne) Uncheck(d, QStringLiteral("CAT"));
+    Answer([](TfrmSuggest& d) {
+      Uncheck(d, QStringLiteral("CAT"));
       PressRemove(d);
     });
     Choose(orvb->Data1, orvb->Suggest1);
 
     QCOMPARE(shown.size(), 1u);
     QCOMPARE(shown.front().words, (QStringList{"CAT", "CAT"}));
-    QCOMPARE(Items(*orvb->wordList), left);
-    QCOMPARE(Items(*orvb->OutList) == kNoSolution, uncheckOne);
+    QCOMPARE(Items(*orvb->wordList), (QStringList{"CAT", "CAT", "DOG"}));
+    QCOMPARE(Items(*orvb->OutList), kNoSolution);
   }
 
   void cancelChangesNothing_data() {

@@ -1,4 +1,4 @@
-#include "ui/codepage.h"
+#include "session/codepage.h"
 
 #include "listfile/cp1252.h"
 

@@ -8,16 +8,16 @@
 
 namespace orvella {
 
-class ListBox;
+class TextList;
 
-// An entry of a list box and its place.
+// An entry of a list and its place.
 struct Entry {
   int row;
   QString text;
 };
 using Entries = std::vector<Entry>;
 
-// Changes of a list box's entries for its undo stack. Each is made already
+// Changes of a list's entries for its undo stack. Each is made already
 // when it is pushed, so its first redo has nothing to do: the change itself
 // can fail with an error before anything is recorded.
 //
@@ -26,27 +26,27 @@ using Entries = std::vector<Entry>;
 // entries are kept, however long the list.
 class EntriesEdit : public QUndoCommand {
  public:
-  EntriesEdit(ListBox& list, Entries removed, Entries inserted);
+  EntriesEdit(TextList& list, Entries removed, Entries inserted);
   void undo() override;
   void redo() override;
 
  private:
-  ListBox& list_;
+  TextList& list_;
   Entries removed_;
   Entries inserted_;
   bool made_ = true;
 };
 
 // Every entry replaced, as by Load or Clear Words. Both lists share their
-// characters with the list box's entries, so each costs a pointer an entry.
+// characters with the list's entries, so each costs a pointer an entry.
 class TextsEdit : public QUndoCommand {
  public:
-  TextsEdit(ListBox& list, QStringList before, QStringList after, QUndoCommand* parent = nullptr);
+  TextsEdit(TextList& list, QStringList before, QStringList after, QUndoCommand* parent = nullptr);
   void undo() override;
   void redo() override;
 
  private:
-  ListBox& list_;
+  TextList& list_;
   QStringList before_;
   QStringList after_;
   bool made_ = true;

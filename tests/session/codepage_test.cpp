@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "ui/codepage.h"
+#include "session/codepage.h"
 
 using orvella::CodePageError;
 using orvella::FromCodePage;

@@ -12,19 +12,12 @@
 #include <mutex>
 #include <thread>
 
-class QLabel;
-class QProgressBar;
-class QPushButton;
-class QShortcut;
-class QStatusBar;
-
 namespace orvella {
 
 // Work that may take long, such as a search, run on a thread of its own.
 // Work done within a moment ends as if it had run in place, so quick commands
 // look as they always did. Longer work goes on in the background while the
-// window stays responsive: the status bar shows what runs, a busy bar and a
-// Cancel button, which Escape presses too.
+// program stays responsive, until it ends or is cancelled.
 class LongWork : public QObject {
   Q_OBJECT
 
@@ -34,8 +27,7 @@ class LongWork : public QObject {
   // or to forever, so that their outcome never depends on the machine's load.
   static std::chrono::milliseconds patience;
 
-  // Puts its text, busy bar and Cancel button, hidden, at the right of `bar`.
-  explicit LongWork(QStatusBar* bar);
+  explicit LongWork(QObject* parent = nullptr);
   // Stops work that still runs and waits for its end.
   ~LongWork() override;
 
@@ -45,27 +37,32 @@ class LongWork : public QObject {
 
   // Runs `work` on another thread, then `done` on this one. Work that ends
   // within `patience` runs `done` before Run returns, and its error comes out
-  // of Run. Later, `done` runs through the application's default error
-  // handler, which shows the work's error too. Work the user cancelled ends
-  // in `cancelled` instead, whatever it gave. One work at a time.
+  // of Run. Later, `done` runs from the event loop, and an error that it or
+  // the work lets out goes to Failed. Work that was cancelled ends in
+  // `cancelled` instead, whatever it gave. One work at a time.
   void Run(const QString& doing, Work work, std::function<void()> done, std::function<void()> cancelled);
 
-  // Whether work runs in the background now.
-  bool Busy() const { return background_; }
+  // Whether work runs now.
+  bool Busy() const { return running_ != nullptr; }
+  // What runs, as Run was told.
+  const QString& Doing() const { return doing_; }
   // Asks the work to stop; it ends in `cancelled`.
   void Cancel();
 
   // When set, the work's thread calls it before the work: a test holds the
   // work there for as long as it needs.
   static std::function<void(const std::atomic<bool>& stop)> testHook;
-
-  QLabel* Doing;
-  QProgressBar* Progress;
-  QPushButton* CancelButton;
+  // When set, Run calls it where it starts the thread: a test throws there as
+  // a system out of threads would.
+  static std::function<void()> startHook;
 
  signals:
   // Work went to the background (true), or ended there (false).
   void BusyChanged(bool busy);
+  // Run waits for the work (true) until it ends or goes to the background.
+  void Waiting(bool waiting);
+  // The end of work in the background let out this error.
+  void Failed(std::exception_ptr error);
 
  private:
   struct Running {
@@ -80,11 +77,10 @@ class LongWork : public QObject {
   };
 
   void Finish();
-  void ShowProgress(bool shown);
 
   std::unique_ptr<Running> running_;
   bool background_ = false;
-  QShortcut* escape_;
+  QString doing_;
 };
 
 }  // namespace orvella

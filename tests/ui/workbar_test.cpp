@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <atomic>
@@ -25,11 +26,13 @@
 
 #include "tree/search.h"
 #include "ui/chart/chart.h"
-#include "ui/longwork.h"
+#include "session/longwork.h"
+#include "session/session.h"
 #include "ui/readme/readme.h"
 #include "ui/rehearse/rehearse.h"
-#include "ui/settings.h"
+#include "session/settings.h"
 #include "ui/suggest/suggest.h"
+#include "ui/workbar.h"
 #include "uitest.h"
 #include "windowtest.h"
 
@@ -40,10 +43,13 @@ using orvella::orvb;
 using orvella::TfrmSuggest;
 using orvella::test::Choose;
 using orvella::test::ChooseIn;
+using orvella::test::DialogAnswers;
+using orvella::test::Drop;
 using orvella::test::Edit;
 using orvella::test::ErrorBoxes;
 using orvella::test::Item;
 using orvella::test::Items;
+using orvella::test::SaveAnswers;
 using orvella::test::Select;
 using orvella::test::Type;
 
@@ -93,6 +99,7 @@ QStringList Lines(const LineList& lines) {
 void PressEscape() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }
 
 const QStringList kCatCowDog = {"CAT", "COW", "DOG"};
+const QString kBusy = QStringLiteral("A search is running: wait for its end, or cancel it.");
 
 }  // namespace
 
@@ -121,7 +128,7 @@ class LongWorkTest : public QObject {
     for (const auto& w : kCatCowDog) Type(w);
     QTest::mouseClick(orvb->Build, Qt::LeftButton);
     QCOMPARE(Items(*orvb->OutList), Lines(orvella::BuildResultLines({"CAT", "COW", "DOG"})));
-    QVERIFY(!orvb->Searches->Busy());
+    QVERIFY(!orvb->session->Busy());
     QVERIFY(!orvb->Searches->Progress->isVisible());
   }
 
@@ -129,7 +136,7 @@ class LongWorkTest : public QObject {
     for (const auto& w : kCatCowDog) Type(w);
     QTest::mouseClick(orvb->Build, Qt::LeftButton);
     QTRY_COMPARE(gate->Entered(), 1);  // the worker starts on its own thread
-    QVERIFY(orvb->Searches->Busy());
+    QVERIFY(orvb->session->Busy());
     QVERIFY(orvb->Searches->Progress->isVisible());
     QVERIFY(orvb->Searches->CancelButton->isVisible());
     QCOMPARE(orvb->Searches->Doing->text(), QStringLiteral("Building…"));
@@ -148,7 +155,7 @@ class LongWorkTest : public QObject {
     QCOMPARE(Items(*orvb->wordList), kCatCowDog);
 
     gate->Open();
-    QTRY_VERIFY(!orvb->Searches->Busy());
+    QTRY_VERIFY(!orvb->session->Busy());
     QCOMPARE(Items(*orvb->OutList), Lines(orvella::BuildResultLines({"CAT", "COW", "DOG"})));
     QVERIFY(!orvb->Searches->Progress->isVisible());
     QVERIFY(orvb->Build->isEnabled() && orvb->Add->isEnabled() && orvb->Misses1->menuAction()->isEnabled());
@@ -159,7 +166,7 @@ class LongWorkTest : public QObject {
   void windowStaysResponsiveWhileTheSearchRuns() {
     for (const auto& w : kCatCowDog) Type(w);
     QTest::mouseClick(orvb->Build, Qt::LeftButton);
-    QVERIFY(orvb->Searches->Busy());
+    QVERIFY(orvb->session->Busy());
 
     bool timerFired = false;
     QTimer::singleShot(0, orvb, [&] { timerFired = true; });
@@ -170,35 +177,7 @@ class LongWorkTest : public QObject {
     QCOMPARE(orvb->edWord->text(), QStringLiteral("COW"));
     Choose(orvb->Help1, orvb->About1);
     QTRY_VERIFY(orvella::frmReadme->isVisible());
-    QVERIFY(orvb->Searches->Busy());
-  }
-
-  // The result of a search that ended in the background is the one the
-  // search gives in place, for the settings chosen when Build started.
-  void backgroundResultEqualsTheSearchInPlace_data() {
-    QTest::addColumn<int>("goal");
-    QTest::addColumn<int>("misses");
-    QTest::newRow("first, 2 misses") << 0 << 2;
-    QTest::newRow("fewest misses, 3") << 1 << 3;
-    QTest::newRow("fewest questions, 1") << 2 << 1;
-  }
-  void backgroundResultEqualsTheSearchInPlace() {
-    QFETCH(int, goal);
-    QFETCH(int, misses);
-    ChooseIn(orvb->Data1, orvb->Misses1, Item(orvb->Misses1, QString::number(misses)));
-    ChooseIn(orvb->Data1, orvb->Goal1, orvb->GoalGroup->actions().at(goal));
-    const LineList words = {"ARC", "BEAD", "CHIDE", "DOG", "EMU", "FIG", "GNU", "HEX", "IBIS", "JAM", "KIWI"};
-    for (const auto& w : words) Type(QString::fromLatin1(w));
-    QTest::mouseClick(orvb->Build, Qt::LeftButton);
-    QVERIFY(orvb->Searches->Busy());
-    const orvella::SolveOptions options = orvb->Settings();
-    QCOMPARE(options.misses, misses);
-    QCOMPARE(static_cast<int>(options.goal), goal);
-    gate->Open();
-    QTRY_VERIFY(!orvb->Searches->Busy());
-    QCOMPARE(Items(*orvb->OutList), Lines(orvella::ResultLines(orvb->wordList->Lines(),
-                                                               orvella::Solve(orvb->wordList->Lines(), options))));
-    QVERIFY(!orvb->StatusLine->text().isEmpty());
+    QVERIFY(orvb->session->Busy());
   }
 
   void escapeCancelsTheSearch_data() {
@@ -219,11 +198,11 @@ class LongWorkTest : public QObject {
       Choose(orvb->Data1, orvb->Suggest1);
     else
       QTest::mouseClick(orvb->Build, Qt::LeftButton);
-    QVERIFY(orvb->Searches->Busy());
+    QVERIFY(orvb->session->Busy());
     QCOMPARE(orvb->Searches->Doing->text(), doing);
 
     PressEscape();
-    QTRY_VERIFY(!orvb->Searches->Busy());
+    QTRY_VERIFY(!orvb->session->Busy());
     QCOMPARE(orvb->StatusLine->text(), said);
     QCOMPARE(orvb->OutList->Count(), 0);
     QVERIFY(!dialogShown);
@@ -236,9 +215,9 @@ class LongWorkTest : public QObject {
   void cancelButtonCancelsToo() {
     for (const auto& w : kCatCowDog) Type(w);
     QTest::mouseClick(orvb->Build, Qt::LeftButton);
-    QVERIFY(orvb->Searches->Busy());
+    QVERIFY(orvb->session->Busy());
     QTest::mouseClick(orvb->Searches->CancelButton, Qt::LeftButton);
-    QTRY_VERIFY(!orvb->Searches->Busy());
+    QTRY_VERIFY(!orvb->session->Busy());
     QCOMPARE(orvb->StatusLine->text(), QStringLiteral("Build cancelled."));
     QCOMPARE(orvb->OutList->Count(), 0);
   }
@@ -258,20 +237,22 @@ class LongWorkTest : public QObject {
     QFETCH(bool, cancel);
     for (const auto& w : kCatCowDog) Type(w);
     Choose(orvb->Data1, rehearse ? orvb->Rehearse1 : orvb->Chart1);
-    QVERIFY(orvb->Searches->Busy());
+    QVERIFY(orvb->session->Busy());
     QCOMPARE(orvb->Searches->Doing->text(), QStringLiteral("Building…"));
     QVERIFY(!orvb->Chart1->isEnabled());
     QVERIFY(!orvb->Rehearse1->isEnabled());
-    QWidget* window = rehearse ? static_cast<QWidget*>(orvb->frmRehearse) : orvb->frmChart;
-    QVERIFY(window);
-    QVERIFY(!window->isVisible());
+    const auto window = [rehearse]() -> QWidget* {
+      if (rehearse) return orvella::test::Owned<orvella::TfrmRehearse>();
+      return orvella::test::Owned<orvella::TfrmChart>();
+    };
+    QVERIFY(!window() || !window()->isVisible());
 
     if (cancel)
       PressEscape();
     else
       gate->Open();
-    QTRY_VERIFY(!orvb->Searches->Busy());
-    QCOMPARE(window->isVisible(), !cancel);
+    QTRY_VERIFY(!orvb->session->Busy());
+    QCOMPARE(window() && window()->isVisible(), !cancel);
     QVERIFY(orvb->Chart1->isEnabled());
     QVERIFY(orvb->Rehearse1->isEnabled());
     QVERIFY(boxes->shown.empty());
@@ -286,11 +267,11 @@ class LongWorkTest : public QObject {
     };
     for (const auto& w : {"NO", "ON", "CAT"}) Type(QString::fromLatin1(w));
     Choose(orvb->Data1, orvb->Suggest1);
-    QVERIFY(orvb->Searches->Busy());
+    QVERIFY(orvb->session->Busy());
     gate->Open();
     QTRY_VERIFY(!offered.isEmpty());
     QCOMPARE(offered, QStringList{"ON"});
-    QTRY_VERIFY(!orvb->Searches->Busy());
+    QTRY_VERIFY(!orvb->session->Busy());
     QCOMPARE(Items(*orvb->wordList), (QStringList{"CAT", "NO"}));
     QCOMPARE(Items(*orvb->OutList), Lines(orvella::BuildResultLines({"CAT", "NO"})));
   }
@@ -298,20 +279,97 @@ class LongWorkTest : public QObject {
   void errorOfTheSearchShowsTheErrorBox() {
     for (const auto& w : kCatCowDog) Type(w);
     QTest::mouseClick(orvb->Build, Qt::LeftButton);
-    QVERIFY(orvb->Searches->Busy());
+    QVERIFY(orvb->session->Busy());
     gate->Open("the search failed");
     QTRY_COMPARE(boxes->shown.size(), std::size_t{1});
     QCOMPARE(boxes->shown.front().text, QStringLiteral("the search failed."));
     QCOMPARE(boxes->shown.front().owner.data(), static_cast<QWidget*>(orvb));
-    QVERIFY(!orvb->Searches->Busy());
+    QVERIFY(!orvb->session->Busy());
     QCOMPARE(orvb->OutList->Count(), 0);
     QVERIFY(orvb->Build->isEnabled());
+  }
+
+  // Commands that reach the window while a search runs (their controls are
+  // disabled, but a key or another program may still send them) ask
+  // nothing, offer no file and change nothing; the error box says why.
+  void commandsWaitForTheSearch_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Load") << "Load";
+    QTest::newRow("SaveResult") << "SaveResult";
+    QTest::newRow("file named at start") << "named";
+  }
+  void commandsWaitForTheSearch() {
+    QFETCH(QString, command);
+    DialogAnswers dialogs;
+    SaveAnswers questions;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("list.txt"));
+    for (const auto& w : kCatCowDog) Type(w);  // a changed list: Load would ask
+    QTest::mouseClick(orvb->Build, Qt::LeftButton);
+    QVERIFY(orvb->session->Busy());
+    Application::Instance().Execute([&] {
+      if (command == "Load") orvb->LoadClick();
+      if (command == "SaveResult") orvb->SaveResultClick();
+    });
+    if (command == "named") orvb->LoadArguments({QStringLiteral("orvella"), file});
+    QTRY_COMPARE(boxes->shown.size(), std::size_t{1});
+    QCOMPARE(boxes->shown.front().text, kBusy);
+    QVERIFY(questions.shown.empty());
+    QVERIFY(dialogs.shown.empty());
+    QVERIFY(orvb->OpenDialog1->FileName().isEmpty());  // not even the name taken
+    QCOMPARE(Items(*orvb->wordList), kCatCowDog);
+    QVERIFY(orvb->session->Busy());  // the search goes on
+  }
+
+  // A file dragged over the window while a search runs is refused; one
+  // dropped just before a search starts is refused, without a question,
+  // when its turn comes.
+  void droppedFilesWaitForTheSearch() {
+    SaveAnswers questions;
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("list.txt"));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write("EMU\r\n");
+    out.close();
+    Type(QStringLiteral("CAT"));
+    QTest::mouseClick(orvb->Build, Qt::LeftButton);
+    QVERIFY(orvb->session->Busy());
+    QVERIFY(!Drop(orvb, {file}));
+    gate->Open();
+    QTRY_VERIFY(!orvb->session->Busy());
+
+    gate.reset();  // the new one holds the next search
+    gate = std::make_unique<Gate>();
+    QVERIFY(Drop(orvb, {file}));  // loads once the drop is over
+    QTest::mouseClick(orvb->Build, Qt::LeftButton);
+    QVERIFY(orvb->session->Busy());
+    QTRY_COMPARE(boxes->shown.size(), std::size_t{1});
+    QCOMPARE(boxes->shown.front().text, kBusy);
+    QVERIFY(questions.shown.empty());
+    QCOMPARE(Items(*orvb->wordList), QStringList{"CAT"});
+  }
+
+  // Undo and Redo wait for the search, and come back as they were.
+  void historyWaitsForTheSearch() {
+    for (const auto& w : kCatCowDog) Type(w);
+    QTest::keyClick(orvb->edWord, Qt::Key_Z, Qt::ControlModifier);  // something to redo
+    QVERIFY(orvb->Undo1->isEnabled() && orvb->Redo1->isEnabled());
+    QTest::mouseClick(orvb->Build, Qt::LeftButton);
+    QVERIFY(orvb->session->Busy());
+    QVERIFY(!orvb->Undo1->isEnabled());
+    QVERIFY(!orvb->Redo1->isEnabled());
+    QTest::keyClick(orvb->wordList, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(Items(*orvb->wordList), (QStringList{"CAT", "COW"}));
+    gate->Open();
+    QTRY_VERIFY(!orvb->session->Busy());
+    QVERIFY(orvb->Undo1->isEnabled() && orvb->Redo1->isEnabled());
   }
 
   void closingTheWindowStopsTheSearch() {
     for (const auto& w : kCatCowDog) Type(w);
     QTest::mouseClick(orvb->Build, Qt::LeftButton);
-    QVERIFY(orvb->Searches->Busy());
+    QVERIFY(orvb->session->Busy());
     Application::Instance().DestroyForms();  // ends only once the search has stopped
     QVERIFY(!orvb);
     QVERIFY(boxes->shown.empty());
@@ -323,4 +381,4 @@ class LongWorkTest : public QObject {
 };
 
 ORVELLA_TEST_MAIN(LongWorkTest)
-#include "longwork_test.moc"
+#include "workbar_test.moc"

@@ -1,8 +1,8 @@
-#include "ui/listedit.h"
+#include "session/listedit.h"
 
 #include <utility>
 
-#include "ui/listbox.h"
+#include "session/textlist.h"
 
 namespace orvella {
 
@@ -10,13 +10,13 @@ namespace {
 // Takes out `out` (rows before, ascending) and puts in `in` (rows after,
 // ascending): from the last row down, then from the first up, so that every
 // row is right when its turn comes.
-void Exchange(ListBox& list, const Entries& out, const Entries& in) {
+void Exchange(TextList& list, const Entries& out, const Entries& in) {
   for (auto e = out.rbegin(); e != out.rend(); ++e) list.DeleteAt(e->row);
   for (const auto& e : in) list.Insert(e.row, e.text);
 }
 }  // namespace
 
-EntriesEdit::EntriesEdit(ListBox& list, Entries removed, Entries inserted)
+EntriesEdit::EntriesEdit(TextList& list, Entries removed, Entries inserted)
     : list_(list), removed_(std::move(removed)), inserted_(std::move(inserted)) {}
 
 void EntriesEdit::undo() { Exchange(list_, inserted_, removed_); }
@@ -25,7 +25,7 @@ void EntriesEdit::redo() {
   if (!std::exchange(made_, false)) Exchange(list_, removed_, inserted_);
 }
 
-TextsEdit::TextsEdit(ListBox& list, QStringList before, QStringList after, QUndoCommand* parent)
+TextsEdit::TextsEdit(TextList& list, QStringList before, QStringList after, QUndoCommand* parent)
     : QUndoCommand(parent), list_(list), before_(std::move(before)), after_(std::move(after)) {}
 
 void TextsEdit::undo() { list_.SetTexts(before_); }

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+
+#include <atomic>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+#include "listfile/linefile.h"
+#include "listfile/linelist.h"
+#include "session/builttree.h"
+#include "session/longwork.h"
+#include "session/settings.h"
+#include "session/textlist.h"
+#include "tree/suggest.h"
+
+class QAbstractItemModel;
+
+namespace orvella {
+
+// A command came while a search runs.
+class BusyError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// What the Builder works on, behind its windows: the word list with the
+// encoding of its file and its history of changes, the tree settings, the
+// result of the last Build and the search that runs in the background. The
+// windows show it through its models and signals and change it only through
+// its commands. Commands let their errors out.
+//
+// While a search runs the words, the settings and the result stay as the
+// search found them: every command that would change them or start another
+// search asks RequireIdle first, which then throws. Saving the list only
+// reads it, so it may run meanwhile.
+class Session : public QObject {
+  Q_OBJECT
+
+ public:
+  // Starts with an empty list and the settings stored last.
+  explicit Session(QObject* parent = nullptr);
+
+  // --- what there is ---
+
+  // The words, sorted as they were added, for the views to show.
+  const TextList& Words() const { return words_; }
+  QAbstractItemModel* WordsModel() { return &words_; }
+  // The lines the last Build gave; empty before any Build or after Clear.
+  const TextList& Result() const { return result_; }
+  QAbstractItemModel* ResultModel() { return &result_; }
+  // After a Build: the tree's figures, or why there is no tree and how many
+  // words the suggestion drops; or that a search was cancelled.
+  const QString& Status() const { return status_; }
+  const Settings& CurrentSettings() const { return settings_; }
+  // The encoding of the file the list was last loaded from, which Save and
+  // SaveResult write; Windows-1252 until a file is loaded. Undoing the Load
+  // gives back the one before.
+  Encoding ListEncoding() const { return encoding_; }
+  // Every change of the word list, to undo and redo; clean where the list was
+  // last loaded or saved.
+  const QUndoStack& History() const { return history_; }
+  // The list has changed since it was last loaded or saved.
+  bool Unsaved() const { return !history_.isClean(); }
+  // The search in the background.
+  const LongWork& Searches() const { return searches_; }
+
+  // --- the busy rule ---
+
+  // Whether a search runs.
+  bool Busy() const;
+  // Throws BusyError while a search runs.
+  void RequireIdle() const;
+
+  // --- commands ---
+
+  // Adds the word in its sorted place; returns its row.
+  int Add(const QString& word);
+  // The entry keeps its row.
+  void Change(int row, const QString& word);
+  void Delete(int row);
+  // Empties the word list and the result.
+  void Clear();
+  // Replaces the list by the file's lines; a file that cannot be read changes
+  // nothing.
+  void Load(const std::filesystem::path& file);
+  void Save(const std::filesystem::path& file);
+  void SaveResult(const std::filesystem::path& file);
+  void Undo();
+  void Redo();
+  // Remembers the settings; a result on show is built again for them.
+  void Choose(const Settings& settings);
+  // Searches for the tree of the words and settings as they are now; its
+  // lines become the result, and Built tells.
+  void Build();
+  // Looks for the words to drop from a list without a tree; Suggested offers
+  // them.
+  void Suggest();
+  // Drops the words at these rows (ascending) as one change, then builds.
+  void Drop(const std::vector<std::size_t>& rows);
+  // Searches for the tree of the words and settings as they are now, and
+  // hands it to `found`; the result stays as it is.
+  void FindTree(std::function<void(const BuiltTree& tree)> found);
+  // Stops the search; it ends with a status that says so.
+  void Cancel();
+
+ signals:
+  void StatusChanged(const QString& status);
+  void SettingsChanged(const orvella::Settings& settings);
+  // A Build has made this tree the result.
+  void Built(const orvella::BuiltTree& tree);
+  // A suggestion for these words is ready to offer.
+  void Suggested(const orvella::LineList& words, const orvella::Suggestion& suggestion);
+
+ private:
+  void Search(std::function<void(BuiltTree& tree, const std::atomic<bool>& stop)> more,
+              std::function<void(const BuiltTree& tree)> found);
+  void SetStatus(const QString& status);
+
+  TextList words_{true};
+  TextList result_{false};
+  QString status_;
+  Settings settings_;
+  Encoding encoding_ = Encoding::Windows1252;
+  QUndoStack history_;
+  LongWork searches_;
+};
+
+}  // namespace orvella

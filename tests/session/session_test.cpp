@@ -1,0 +1,755 @@
+// The session without a window: editing the word list, its history and the
+// unsaved flag, its files, Build and its result, the settings, the search in
+// the background and the busy rule.
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <random>
+
+#include "listfile/linefile.h"
+#include "session/codepage.h"
+#include "session/session.h"
+#include "session/settings.h"
+#include "sessiontest.h"
+#include "tree/search.h"
+
+using orvella::BuiltTree;
+using orvella::BusyError;
+using orvella::Encoding;
+using orvella::Goal;
+using orvella::LineList;
+using orvella::Session;
+using orvella::Settings;
+using orvella::Suggestion;
+using orvella::TextList;
+using orvella::test::Gate;
+
+Q_DECLARE_METATYPE(Goal)
+
+namespace {
+
+QStringList Items(const TextList& list) {
+  QStringList items;
+  for (int i = 0; i < list.Count(); ++i) items << list.Item(i);
+  return items;
+}
+
+QStringList Texts(const LineList& lines) {
+  QStringList texts;
+  for (const auto& l : lines) texts << orvella::FromCodePage(l);
+  return texts;
+}
+
+std::filesystem::path Path(const QString& fileName) { return std::filesystem::path(fileName.toStdU16String()); }
+
+QByteArray Contents(const QString& fileName) {
+  QFile file(fileName);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+void WriteFile(const QString& fileName, const QByteArray& bytes) {
+  QFile out(fileName);
+  QVERIFY(out.open(QIODevice::WriteOnly));
+  out.write(bytes);
+}
+
+QString MessageOf(const std::function<void()>& command) {
+  try {
+    command();
+  } catch (const std::exception& e) {
+    return QString::fromUtf8(e.what());
+  }
+  return {};
+}
+
+const QStringList kCatCowDog = {"C", "   - DOG", "", "A", "   - COW", "", "- CAT"};
+
+}  // namespace
+
+class SessionTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    orvella::StoredSettings().clear();  // every test starts from the defaults
+    session = std::make_unique<Session>();
+    dir = std::make_unique<QTemporaryDir>();
+  }
+  void cleanup() {
+    session.reset();
+    dir.reset();
+  }
+
+  // --- editing the word list ---
+
+  void addPlacesWordsInSortedOrder() {
+    for (auto w : {"BOB", "alice", "Carl"}) session->Add(w);
+    QCOMPARE(Items(session->Words()), (QStringList{"alice", "BOB", "Carl"}));
+    QCOMPARE(session->Add(QString()), 0);
+    QCOMPARE(session->Add(QStringLiteral("alice")), 2);  // after the equal one
+    QCOMPARE(Items(session->Words()), (QStringList{"", "alice", "alice", "BOB", "Carl"}));
+  }
+
+  void changeAndDeleteKeepTheOtherRows() {
+    for (auto w : {"BOB", "alice", "Carl"}) session->Add(w);
+    session->Change(1, QStringLiteral("zed"));
+    QCOMPARE(Items(session->Words()), (QStringList{"alice", "zed", "Carl"}));
+    session->Delete(0);
+    QCOMPARE(Items(session->Words()), (QStringList{"zed", "Carl"}));
+  }
+
+  // A row that is not there, or a character Windows-1252 lacks: an error
+  // that names it, and neither the list nor its history changes.
+  void refusedEditsChangeNothing_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Add, no such character") << "add" << QStringLiteral("\"ā\"");
+    QTest::newRow("Change, no such character") << "change" << QStringLiteral("\"Ō\"");
+    QTest::newRow("Change, no such row") << "change row" << QStringLiteral("3");
+    QTest::newRow("Delete, no such row") << "delete row" << QStringLiteral("-1");
+  }
+  void refusedEditsChangeNothing() {
+    QFETCH(QString, edit);
+    QFETCH(QString, message);
+    for (auto w : {"a", "b"}) session->Add(w);
+    const int steps = session->History().count();
+    const QString said = MessageOf([&] {
+      if (edit == "add") session->Add(QStringLiteral("Pāli"));
+      if (edit == "change") session->Change(0, QStringLiteral("Ōm"));
+      if (edit == "change row") session->Change(3, QStringLiteral("c"));
+      if (edit == "delete row") session->Delete(-1);
+    });
+    QVERIFY2(said.contains(message), qPrintable(said));
+    QCOMPARE(Items(session->Words()), (QStringList{"a", "b"}));
+    QCOMPARE(session->History().count(), steps);
+  }
+
+  void clearEmptiesTheWordsAndTheResult() {
+    for (auto w : {"NO", "ON", "CAT"}) session->Add(w);
+    session->Build();
+    QVERIFY(!session->Status().isEmpty());
+    QSignalSpy status(session.get(), &Session::StatusChanged);
+    session->Clear();
+    QCOMPARE(session->Words().Count(), 0);
+    QCOMPARE(session->Result().Count(), 0);
+    QVERIFY(session->Status().isEmpty());
+    QCOMPARE(status.count(), 1);
+    QVERIFY(status.front().front().toString().isEmpty());
+  }
+
+  // --- undo and redo ---
+
+  // Each change of the word list, undone and made again.
+  void everyChangeIsUndone_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("Add") << "Add" << QStringList{"a", "b", "bb", "c"};
+    QTest::newRow("Change") << "Change" << QStringList{"a", "zz", "c"};
+    QTest::newRow("Change to the same") << "Change same" << QStringList{"a", "b", "c"};
+    QTest::newRow("Delete") << "Delete" << QStringList{"a", "c"};
+    QTest::newRow("Clear Words") << "Clear" << QStringList{};
+    QTest::newRow("Load") << "Load" << QStringList{"dog", "emu"};
+    QTest::newRow("Drop") << "Drop" << QStringList{"b"};
+  }
+  void everyChangeIsUndone() {
+    QFETCH(QString, change);
+    QFETCH(QStringList, after);
+    const QStringList before{"a", "b", "c"};
+    for (const auto& w : before) session->Add(w);
+    const int start = session->History().index();
+    if (change == "Add") {
+      session->Add(QStringLiteral("bb"));
+    } else if (change.startsWith("Change")) {
+      session->Change(1, change == "Change" ? QStringLiteral("zz") : QStringLiteral("b"));
+    } else if (change == "Delete") {
+      session->Delete(1);
+    } else if (change == "Clear") {
+      session->Clear();
+    } else if (change == "Drop") {
+      session->Drop({0, 2});
+    } else {
+      const QString file = dir->filePath(QStringLiteral("list.txt"));
+      WriteFile(file, "emu\r\ndog\r\n");
+      session->Load(Path(file));
+    }
+    QCOMPARE(Items(session->Words()), after);
+    const bool changed = after != before;
+    QCOMPARE(session->History().index(), start + int(changed));
+    if (!changed) return;
+
+    for (int round = 0; round < 2; ++round) {
+      session->Undo();
+      QCOMPARE(Items(session->Words()), before);
+      QVERIFY(session->History().canRedo());
+      session->Redo();
+      QCOMPARE(Items(session->Words()), after);
+      QVERIFY(!session->History().canRedo());
+    }
+  }
+
+  // A long run of changes at random places, undone step by step to the empty
+  // list and made again: every step gives back the list it followed.
+  void historyRetracesEveryStep() {
+    std::mt19937 random(12);
+    QList<QStringList> states{{}};
+    for (int step = 0; step < 200; ++step) {
+      const int count = session->Words().Count();
+      const int kind = count == 0 ? 0 : int(random() % 4);
+      const QString word = QString::number(random() % 20);
+      if (kind == 0)
+        session->Add(word);
+      else if (kind == 1)
+        session->Change(int(random() % count), word);  // out of sorted order, as the user put it
+      else
+        session->Delete(int(random() % count));
+      if (Items(session->Words()) != states.back()) states << Items(session->Words());
+    }
+    QVERIFY(states.size() > 150);
+    for (auto s = states.crbegin() + 1; s != states.crend(); ++s) {
+      session->Undo();
+      QCOMPARE(Items(session->Words()), *s);
+    }
+    QVERIFY(!session->History().canUndo());
+    session->Undo();  // nothing left: nothing happens
+    QCOMPARE(session->Words().Count(), 0);
+    for (auto s = states.cbegin() + 1; s != states.cend(); ++s) {
+      session->Redo();
+      QCOMPARE(Items(session->Words()), *s);
+    }
+  }
+
+  // Undoing a Load brings back the encoding of the list before it; a new list
+  // is Windows-1252.
+  void undoneLoadTakesItsEncodingBack() {
+    const QString list = dir->filePath(QStringLiteral("list.txt"));
+    const QString saved = dir->filePath(QStringLiteral("saved.txt"));
+    WriteFile(list, "B\xC3\xA4r\r\n");
+    session->Add(QStringLiteral("\u00e9mu"));
+    QCOMPARE(session->ListEncoding(), Encoding::Windows1252);
+    session->Load(Path(list));
+    QCOMPARE(session->ListEncoding(), Encoding::Utf8);
+    session->Undo();
+    QCOMPARE(session->ListEncoding(), Encoding::Windows1252);
+    session->Save(Path(saved));
+    QCOMPARE(Contents(saved), QByteArray("\xE9mu\r\n"));
+    session->Redo();
+    session->Save(Path(saved));
+    QCOMPARE(Contents(saved), QByteArray("B\xC3\xA4r\r\n"));
+  }
+
+  // --- the unsaved flag ---
+
+  // After each step, whether the list differs from the one last loaded or
+  // saved; undoing back there counts as unchanged.
+  void unsavedFollowsTheChanges_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("unsaved");
+    QTest::newRow("new") << QStringList{} << false;
+    QTest::newRow("added") << QStringList{"add"} << true;
+    QTest::newRow("changed") << QStringList{"load", "change"} << true;
+    QTest::newRow("changed to the same") << QStringList{"load", "change same"} << false;
+    QTest::newRow("deleted") << QStringList{"load", "delete"} << true;
+    QTest::newRow("cleared") << QStringList{"load", "clear"} << true;
+    QTest::newRow("empty list cleared") << QStringList{"clear"} << false;
+    QTest::newRow("dropped") << QStringList{"load", "drop"} << true;
+    QTest::newRow("loaded") << QStringList{"add", "load"} << false;
+    QTest::newRow("saved") << QStringList{"add", "save"} << false;
+    QTest::newRow("changed, then undone") << QStringList{"add", "undo"} << false;
+    QTest::newRow("undone, then redone") << QStringList{"add", "undo", "redo"} << true;
+    QTest::newRow("load undone") << QStringList{"add", "load", "undo"} << true;
+    QTest::newRow("saved, changed, undone") << QStringList{"add", "save", "add", "undo"} << false;
+    QTest::newRow("saved, undone") << QStringList{"add", "save", "undo"} << true;
+    QTest::newRow("undone, then saved") << QStringList{"add", "add", "undo", "save"} << false;
+    QTest::newRow("refused file") << QStringList{"add", "bad load"} << true;
+    QTest::newRow("refused file, saved before") << QStringList{"add", "save", "bad load"} << false;
+  }
+  void unsavedFollowsTheChanges() {
+    QFETCH(QStringList, steps);
+    QFETCH(bool, unsaved);
+    const QString file = dir->filePath(QStringLiteral("list.txt"));
+    WriteFile(file, "EMU\r\nDOG\r\n");
+    const QString bad = dir->filePath(QStringLiteral("bad.txt"));
+    WriteFile(bad, "cat\nP\xC4\x81li\n");
+    QSignalSpy clean(&session->History(), &QUndoStack::cleanChanged);
+    for (const auto& step : steps) {
+      if (step == "add") session->Add(QStringLiteral("CAT"));
+      if (step == "change") session->Change(0, QStringLiteral("ZEBU"));
+      if (step == "change same") session->Change(0, session->Words().Item(0));
+      if (step == "delete") session->Delete(0);
+      if (step == "clear") session->Clear();
+      if (step == "drop") session->Drop({1});
+      if (step == "load") session->Load(Path(file));
+      if (step == "bad load") QVERIFY_THROWS_EXCEPTION(orvella::FileError, session->Load(Path(bad)));
+      if (step == "save") session->Save(Path(dir->filePath(QStringLiteral("saved.txt"))));
+      if (step == "undo") session->Undo();
+      if (step == "redo") session->Redo();
+    }
+    QCOMPARE(session->Unsaved(), unsaved);
+    if (!clean.isEmpty()) QCOMPARE(clean.last().front().toBool(), !unsaved);  // and views are told
+  }
+
+  // --- files ---
+
+  void saveThenLoadGivesTheSameWords() {
+    for (auto w : {"Müller", "", "€uro", "zebra", "Zebra"}) session->Add(QString::fromUtf8(w));
+    const QStringList words = Items(session->Words());
+    const QString file = dir->filePath(QStringLiteral("words.txt"));
+    session->Save(Path(file));
+    QCOMPARE(Contents(file), QByteArray("\r\n\x80uro\r\nM\xFCller\r\nzebra\r\nZebra\r\n"));
+    session->Clear();
+    session->Add(QStringLiteral("other"));
+    session->Load(Path(file));
+    QCOMPARE(Items(session->Words()), words);
+  }
+
+  void loadSortsTheLinesOfTheFile() {
+    const QString file = dir->filePath(QStringLiteral("list.txt"));
+    WriteFile(file, "dog\nCat\r\n\ncow\rB\xE4r");
+    session->Load(Path(file));
+    QCOMPARE(Items(session->Words()), (QStringList{"", QStringLiteral("Bär"), "Cat", "cow", "dog"}));
+  }
+
+  void saveResultWritesTheTree() {
+    for (auto w : {"CAT", "COW", "DOG"}) session->Add(w);
+    session->Build();
+    const QString file = dir->filePath(QStringLiteral("result.txt"));
+    session->SaveResult(Path(file));
+    QCOMPARE(Contents(file), QByteArray("C\r\n   - DOG\r\n\r\nA\r\n   - COW\r\n\r\n- CAT\r\n"));
+  }
+
+  // A list and its result are saved in the encoding the list came in.
+  void savedInTheEncodingTheListCameIn_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("bom");
+    QTest::addColumn<bool>("utf8");
+    QTest::newRow("Windows-1252") << QByteArray("B\xE4r\r\ncow\r\n") << QByteArray() << false;
+    QTest::newRow("UTF-8") << QByteArray("B\xC3\xA4r\r\ncow\r\n") << QByteArray() << true;
+    QTest::newRow("UTF-8 with its mark") << QByteArray("\xEF\xBB\xBF" "B\xC3\xA4r\r\ncow\r\n")
+                                         << QByteArray("\xEF\xBB\xBF") << true;
+    QTest::newRow("UTF-8 mark, ASCII only") << QByteArray("\xEF\xBB\xBF" "cat\r\ncow\r\n")
+                                            << QByteArray("\xEF\xBB\xBF") << true;
+  }
+  void savedInTheEncodingTheListCameIn() {
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, bom);
+    QFETCH(bool, utf8);
+    const auto encoded = [utf8](const QStringList& lines) {
+      QByteArray bytes;
+      for (const auto& l : lines) bytes += (utf8 ? l.toUtf8() : l.toLatin1()) + "\r\n";
+      return bytes;
+    };
+    const QString list = dir->filePath(QStringLiteral("list.txt"));
+    const QString saved = dir->filePath(QStringLiteral("saved.txt"));
+    const QString result = dir->filePath(QStringLiteral("result.txt"));
+    WriteFile(list, file);
+    session->Load(Path(list));
+    session->Add(QStringLiteral("\u00e9mu"));
+    session->Build();
+    session->Save(Path(saved));
+    session->SaveResult(Path(result));
+    QCOMPARE(Contents(saved), bom + encoded(Items(session->Words())));
+    QCOMPARE(Contents(result), bom + encoded(Items(session->Result())));
+  }
+
+  // A file that cannot be read, or not as words, changes nothing; the error
+  // names it.
+  void unreadableFileChangesNothing_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << "missing.txt" << "Kann Datei %1 nicht öffnen";
+    QTest::newRow("folder") << "" << "Kann Datei %1 nicht öffnen";
+    QTest::newRow("character Windows-1252 lacks") << "bad.txt" << "\u0101";
+  }
+  void unreadableFileChangesNothing() {
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    WriteFile(dir->filePath(QStringLiteral("bad.txt")), "cat\nP\xC4\x81li\n");
+    const QString file = name.isEmpty() ? dir->path() : dir->filePath(name);
+    session->Add(QStringLiteral("CAT"));
+    const QString said = MessageOf([&] { session->Load(Path(file)); });
+    QVERIFY2(said.contains(message.contains("%1") ? message.arg(file) : message), qPrintable(said));
+    QCOMPARE(Items(session->Words()), QStringList{"CAT"});
+    QVERIFY(session->History().canUndo() && session->Unsaved());  // still the typed list, still changed
+    QCOMPARE(session->History().count(), 1);
+  }
+
+  void saveWhereNoFileCanBeCreatedIsAnError() {
+    session->Add(QStringLiteral("CAT"));
+    const QString nowhere = dir->filePath(QStringLiteral("no/such/dir/words.txt"));
+    QCOMPARE(MessageOf([&] { session->Save(Path(nowhere)); }), QStringLiteral("Kann Datei %1 nicht erstellen").arg(nowhere));
+    QVERIFY(session->Unsaved());
+    QCOMPARE(MessageOf([&] { session->SaveResult(Path(nowhere)); }),
+             QStringLiteral("Kann Datei %1 nicht erstellen").arg(nowhere));
+  }
+
+  // --- Build ---
+
+  void buildGivesTheResultLines_data() {
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("worked example") << QStringList{"CAT", "COW", "DOG"} << kCatCowDog;
+    QTest::newRow("no tree") << QStringList{"A", "B", "C", "D"} << QStringList{"No Solution found!"};
+    QTest::newRow("no words") << QStringList{} << QStringList{};
+  }
+  void buildGivesTheResultLines() {
+    QFETCH(QStringList, words);
+    QFETCH(QStringList, lines);
+    for (const auto& w : words) session->Add(w);
+    QSignalSpy built(session.get(), &Session::Built);
+    session->Build();
+    QCOMPARE(Items(session->Result()), lines);
+    session->Build();  // replaces, does not add
+    QCOMPARE(Items(session->Result()), lines);
+    QCOMPARE(built.count(), 2);
+    const auto tree = built.last().front().value<BuiltTree>();
+    QCOMPARE(Texts(tree.words), Items(session->Words()));
+    QCOMPARE(tree.solution.tree.has_value(), lines != QStringList{"No Solution found!"});
+  }
+
+  void resultStaysWhileTheWordsChange() {
+    for (auto w : {"CAT", "COW", "DOG"}) session->Add(w);
+    session->Build();
+    session->Add(QStringLiteral("EMU"));
+    session->Delete(0);
+    session->Undo();
+    QCOMPARE(Items(session->Result()), kCatCowDog);
+  }
+
+  // The status after Build: why there is no tree and how many words to drop,
+  // the figures of a tree, or nothing for an empty list.
+  void statusSaysWhatBuildFound_data() {
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QStringList>("parts");
+    const QString noOn = QStringLiteral("NO and ON use the same letters");
+    QTest::newRow("anagrams") << QStringList{"NO", "ON", "CAT", "DOG", "EMU"}
+                              << QStringList{noOn, "dropping 1 word gives a tree"};
+    QTest::newRow("too many") << QStringList{"A", "B", "C", "D", "E"}
+                              << QStringList{"too many words for two *no* answers", "dropping 2 words"};
+    QTest::newRow("code page") << QStringList{QStringLiteral("Bär"), QStringLiteral("räB"), "CAT"}
+                               << QStringList{QStringLiteral("Bär and räB use the same letters"), "1 word"};
+    QTest::newRow("repeated") << QStringList{"CAT", "DOG", "CAT", "CAT"}
+                              << QStringList{"CAT is in the list 3 times", "dropping 2 words"};
+    QTest::newRow("tree") << QStringList{"CAT", "NO"}
+                          << QStringList{"2 words · up to 1 question, 1.0 on average · up to 1 miss, 0.5 on average"};
+    QTest::newRow("empty") << QStringList{} << QStringList{};
+  }
+  void statusSaysWhatBuildFound() {
+    QFETCH(QStringList, words);
+    QFETCH(QStringList, parts);
+    for (const auto& w : words) session->Add(w);
+    QSignalSpy status(session.get(), &Session::StatusChanged);
+    session->Build();
+    for (const auto& part : parts) QVERIFY2(session->Status().contains(part), qPrintable(session->Status()));
+    QCOMPARE(session->Status().isEmpty(), parts.isEmpty());
+    if (words == QStringList{"CAT", "NO"}) QCOMPARE(session->Status(), parts.front());
+    QCOMPARE(status.last().front().toString(), session->Status());
+  }
+
+  // --- the settings ---
+
+  void settingsStartAtTwoMissesAndTheFirstLetter() {
+    QCOMPARE(session->CurrentSettings(), Settings{});
+    QCOMPARE(session->CurrentSettings().misses, 2);
+    QCOMPARE(session->CurrentSettings().goal, Goal::First);
+    QCOMPARE(orvella::LoadSettings(), Settings{});
+    QVERIFY(orvella::StoredSettings().contains(QStringLiteral("build/misses")));
+    QVERIFY(orvella::StoredSettings().contains(QStringLiteral("build/goal")));
+  }
+
+  // Build shows the tree of the chosen settings; choosing builds again when
+  // a result is on show, and the tree is the one Solve finds.
+  void chosenSettingsBuildTheirTree_data() {
+    QTest::addColumn<int>("misses");
+    QTest::addColumn<Goal>("goal");
+    QTest::newRow("three misses") << 3 << Goal::First;
+    QTest::newRow("no misses") << 0 << Goal::First;
+    QTest::newRow("fewest misses") << 2 << Goal::FewestMisses;
+    QTest::newRow("fewest questions") << 3 << Goal::FewestQuestions;
+  }
+  void chosenSettingsBuildTheirTree() {
+    QFETCH(int, misses);
+    QFETCH(Goal, goal);
+    const LineList words{"ARIES", "TAURUS", "GEMINI", "CANCER", "LEO", "VIRGO", "LIBRA", "SCORPIO"};
+    for (const auto& w : words) session->Add(QString::fromLatin1(w));
+    session->Build();
+    QSignalSpy built(session.get(), &Session::Built);
+    QSignalSpy changed(session.get(), &Session::SettingsChanged);
+    session->Choose({.misses = misses, .goal = goal});
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(built.count(), 1);
+    const auto expected = orvella::Solve(session->Words().Lines(), {.misses = misses, .goal = goal});
+    QCOMPARE(Items(session->Result()), Texts(orvella::ResultLines(session->Words().Lines(), expected)));
+    const auto tree = built.front().front().value<BuiltTree>();
+    QCOMPARE(tree.settings, (Settings{misses, goal}));
+    QCOMPARE(tree.words.size(), words.size());
+    QCOMPARE(orvella::LoadSettings(), (Settings{misses, goal}));
+  }
+
+  void choosingWithoutAResultBuildsNothing() {
+    session->Add(QStringLiteral("CAT"));
+    QSignalSpy built(session.get(), &Session::Built);
+    session->Choose({.misses = 1, .goal = Goal::FewestQuestions});
+    QCOMPARE(built.count(), 0);
+    QCOMPARE(session->Result().Count(), 0);
+  }
+
+  void settingsAreRememberedBetweenRuns() {
+    session->Choose({.misses = 1, .goal = Goal::FewestQuestions});
+    session = std::make_unique<Session>();
+    QCOMPARE(session->CurrentSettings(), (Settings{1, Goal::FewestQuestions}));
+    for (auto w : {"A", "B", "C"}) session->Add(w);
+    session->Build();
+    QCOMPARE(Items(session->Result()), QStringList{"No Solution found!"});  // three words need two misses
+  }
+
+  // A stored value that no longer fits gives the default, and is replaced.
+  void storedValuesThatNoLongerFitFallBack_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("misses");
+    QTest::addColumn<Goal>("goal");
+    QTest::newRow("misses too many") << "build/misses" << QVariant(4) << 2 << Goal::First;
+    QTest::newRow("misses below none") << "build/misses" << QVariant(-1) << 2 << Goal::First;
+    QTest::newRow("misses that fit") << "build/misses" << QVariant(3) << 3 << Goal::First;
+    QTest::newRow("no such goal") << "build/goal" << QVariant(3) << 2 << Goal::First;
+    QTest::newRow("goal that fits") << "build/goal" << QVariant(2) << 2 << Goal::FewestQuestions;
+  }
+  void storedValuesThatNoLongerFitFallBack() {
+    QFETCH(QString, key);
+    QFETCH(QVariant, stored);
+    QFETCH(int, misses);
+    QFETCH(Goal, goal);
+    orvella::StoredSettings().setValue(key, stored);
+    session = std::make_unique<Session>();
+    QCOMPARE(session->CurrentSettings(), (Settings{misses, goal}));
+    QCOMPARE(orvella::StoredSettings().value(QStringLiteral("build/misses")).toInt(), misses);
+    QCOMPARE(orvella::StoredSettings().value(QStringLiteral("build/goal")).toInt(), static_cast<int>(goal));
+  }
+
+  // --- the search in the background ---
+
+  // The result of a search that ended in the background is the one the
+  // search gives in place, for the settings chosen when Build started.
+  void backgroundResultEqualsTheSearchInPlace_data() {
+    QTest::addColumn<Goal>("goal");
+    QTest::addColumn<int>("misses");
+    QTest::newRow("first, 2 misses") << Goal::First << 2;
+    QTest::newRow("fewest misses, 3") << Goal::FewestMisses << 3;
+    QTest::newRow("fewest questions, 1") << Goal::FewestQuestions << 1;
+  }
+  void backgroundResultEqualsTheSearchInPlace() {
+    QFETCH(Goal, goal);
+    QFETCH(int, misses);
+    session->Choose({misses, goal});
+    const LineList words = {"ARC", "BEAD", "CHIDE", "DOG", "EMU", "FIG", "GNU", "HEX", "IBIS", "JAM", "KIWI"};
+    for (const auto& w : words) session->Add(QString::fromLatin1(w));
+    Gate gate;
+    session->Build();
+    QVERIFY(session->Busy());
+    gate.Open();
+    QTRY_VERIFY(!session->Busy());
+    const BuiltTree expected = orvella::MakeTree(words, {misses, goal});
+    QCOMPARE(Items(session->Result()), Texts(orvella::ResultLines(expected.words, expected.solution)));
+    QVERIFY(!session->Status().isEmpty());
+  }
+
+  // Cancelled, a search leaves no result and says so; nothing it would have
+  // done happens.
+  void cancelledSearchesSaySo_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("Build") << "Build" << "Build cancelled.";
+    QTest::newRow("Suggest") << "Suggest" << "Suggestion cancelled.";
+    QTest::newRow("a tree for a window") << "FindTree" << "Build cancelled.";
+  }
+  void cancelledSearchesSaySo() {
+    QFETCH(QString, command);
+    QFETCH(QString, said);
+    for (auto w : {"NO", "ON", "CAT"}) session->Add(w);
+    QSignalSpy built(session.get(), &Session::Built);
+    QSignalSpy suggested(session.get(), &Session::Suggested);
+    bool found = false;
+    Gate gate;
+    if (command == "Build") session->Build();
+    if (command == "Suggest") session->Suggest();
+    if (command == "FindTree") session->FindTree([&](const BuiltTree&) { found = true; });
+    QVERIFY(session->Busy());
+    QCOMPARE(session->Searches().Doing(), command == "Suggest" ? QStringLiteral("Suggesting…") : QStringLiteral("Building…"));
+    session->Cancel();
+    QTRY_VERIFY(!session->Busy());
+    QCOMPARE(session->Status(), said);
+    QCOMPARE(session->Result().Count(), 0);
+    QCOMPARE(built.count() + suggested.count() + int(found), 0);
+    QCOMPARE(Items(session->Words()), (QStringList{"CAT", "NO", "ON"}));
+  }
+
+  void searchErrorGoesToFailed() {
+    for (auto w : {"CAT", "COW", "DOG"}) session->Add(w);
+    QSignalSpy failed(&session->Searches(), &orvella::LongWork::Failed);
+    Gate gate;
+    session->Build();
+    gate.Open("the search failed");
+    QTRY_COMPARE(failed.count(), 1);
+    QCOMPARE(MessageOf([&] { std::rethrow_exception(failed.front().front().value<std::exception_ptr>()); }),
+             QStringLiteral("the search failed"));
+    QVERIFY(!session->Busy());
+    QCOMPARE(session->Result().Count(), 0);
+  }
+
+  // The chart and the rehearsal get the tree of the words and settings as they
+  // are now; the result and its status stay.
+  void findTreeLeavesTheResult() {
+    for (auto w : {"NO", "ON", "CAT"}) session->Add(w);
+    session->Build();
+    const QString status = session->Status();
+    session->Delete(0);
+    session->Choose({.misses = 3, .goal = Goal::FewestQuestions});
+    QSignalSpy built(session.get(), &Session::Built);
+    QList<BuiltTree> found;
+    session->FindTree([&](const BuiltTree& tree) { found << tree; });
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(Texts(found.front().words), (QStringList{"NO", "ON"}));
+    QCOMPARE(found.front().settings, (Settings{3, Goal::FewestQuestions}));
+    QVERIFY(!found.front().solution.tree);
+    QCOMPARE(built.count(), 0);
+    QCOMPARE(Items(session->Result()), QStringList{"No Solution found!"});
+    QCOMPARE(session->Status(), status);
+  }
+
+  // --- the busy rule ---
+
+  // While a search runs, every command that would change the words, the
+  // settings or the result, or start a search, is refused, and nothing
+  // changes; once it ends they run again.
+  void everyCommandWaitsForTheSearch_data() {
+    QTest::addColumn<QString>("command");
+    for (auto c : {"Add", "Change", "Delete", "Clear", "Load", "SaveResult", "Undo", "Redo", "Choose", "Build",
+                   "Suggest", "Drop", "FindTree"})
+      QTest::newRow(c) << QString::fromLatin1(c);
+  }
+  void everyCommandWaitsForTheSearch() {
+    QFETCH(QString, command);
+    const QString file = dir->filePath(QStringLiteral("list.txt"));
+    WriteFile(file, "EMU\r\n");
+    const QString result = dir->filePath(QStringLiteral("result.txt"));
+    for (auto w : {"CAT", "COW", "DOG", "EEL"}) session->Add(w);
+    session->Undo();  // something to redo
+    const auto run = [&] {
+      if (command == "Add") session->Add(QStringLiteral("EMU"));
+      if (command == "Change") session->Change(0, QStringLiteral("EMU"));
+      if (command == "Delete") session->Delete(0);
+      if (command == "Clear") session->Clear();
+      if (command == "Load") session->Load(Path(file));
+      if (command == "SaveResult") session->SaveResult(Path(result));
+      if (command == "Undo") session->Undo();
+      if (command == "Redo") session->Redo();
+      if (command == "Choose") session->Choose({.misses = 0, .goal = Goal::FewestMisses});
+      if (command == "Build") session->Build();
+      if (command == "Suggest") session->Suggest();
+      if (command == "Drop") session->Drop({0});
+      if (command == "FindTree") session->FindTree([](const BuiltTree&) {});
+    };
+    QVERIFY(!session->Busy());
+    session->RequireIdle();  // no search, no refusal
+    auto gate = std::make_unique<Gate>();
+    session->Build();
+    QVERIFY(session->Busy());
+    QVERIFY_THROWS_EXCEPTION(BusyError, session->RequireIdle());
+    const QString refusal = MessageOf(run);
+    QCOMPARE(refusal, QStringLiteral("A search is running: wait for its end, or cancel it"));
+    QVERIFY(session->Busy());  // the search goes on
+    QCOMPARE(Items(session->Words()), (QStringList{"CAT", "COW", "DOG"}));
+    QCOMPARE(session->History().index(), 3);
+    QCOMPARE(session->History().count(), 4);
+    QCOMPARE(session->CurrentSettings(), Settings{});
+    QVERIFY(!QFile::exists(result));
+    gate->Open();
+    QTRY_VERIFY(!session->Busy());
+    gate.reset();
+    QCOMPARE(Items(session->Result()), kCatCowDog);
+    run();  // now it runs, refused by nothing
+  }
+
+  // Saving only reads the list, so it runs while a search does.
+  void saveRunsWhileASearchDoes() {
+    session->Add(QStringLiteral("CAT"));
+    Gate gate;
+    session->Build();
+    QVERIFY(session->Busy());
+    const QString file = dir->filePath(QStringLiteral("words.txt"));
+    session->Save(Path(file));
+    QCOMPARE(Contents(file), QByteArray("CAT\r\n"));
+    QVERIFY(!session->Unsaved());
+  }
+
+  // --- Suggest ---
+
+  void suggestionOffersTheWordsToDrop() {
+    for (auto w : {"NO", "ON", "CAT", "DOG", "EMU"}) session->Add(w);
+    QSignalSpy suggested(session.get(), &Session::Suggested);
+    session->Suggest();
+    QCOMPARE(suggested.count(), 1);
+    const auto words = suggested.front().at(0).value<LineList>();
+    const auto suggestion = suggested.front().at(1).value<Suggestion>();
+    QCOMPARE(Texts(words), Items(session->Words()));
+    QCOMPARE(suggestion.drop.size(), std::size_t{1});
+    QCOMPARE(orvella::FromCodePage(words[suggestion.drop.front()]), QStringLiteral("ON"));
+    QCOMPARE(suggestion.allowance, 2);
+    QCOMPARE(session->Result().Count(), 0);  // nothing built yet
+  }
+
+  // Dropping goes by row, since repeated words share a text; it is one step
+  // to undo, and builds.
+  void dropGoesByRowAndBuilds_data() {
+    QTest::addColumn<std::vector<std::size_t>>("rows");
+    QTest::addColumn<QStringList>("left");
+    QTest::newRow("two of three") << std::vector<std::size_t>{1, 2} << QStringList{"CAT", "DOG"};
+    QTest::newRow("one") << std::vector<std::size_t>{2} << QStringList{"CAT", "CAT", "DOG"};
+    QTest::newRow("none") << std::vector<std::size_t>{} << QStringList{"CAT", "CAT", "CAT", "DOG"};
+  }
+  void dropGoesByRowAndBuilds() {
+    QFETCH(std::vector<std::size_t>, rows);
+    QFETCH(QStringList, left);
+    for (auto w : {"CAT", "DOG", "CAT", "CAT"}) session->Add(w);
+    const int steps = session->History().count();
+    QSignalSpy built(session.get(), &Session::Built);
+    session->Drop(rows);
+    QCOMPARE(Items(session->Words()), left);
+    QCOMPARE(built.count(), 1);
+    QCOMPARE(Items(session->Result()) == QStringList{"No Solution found!"}, left.count("CAT") > 1);
+    QCOMPARE(session->History().count(), steps + int(!rows.empty()));
+    if (rows.empty()) return;
+    const QStringList result = Items(session->Result());
+    session->Undo();
+    QCOMPARE(Items(session->Words()), (QStringList{"CAT", "CAT", "CAT", "DOG"}));
+    QCOMPARE(Items(session->Result()), result);  // the result stays as built
+  }
+
+  // --- without widgets ---
+
+  // The session runs on a core application; no widget library is even loaded.
+  void linksNoWidgets() {
+#if defined(__linux__)
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray loaded = maps.readAll();
+    QVERIFY(loaded.contains("Qt6Core"));
+    QVERIFY(!loaded.contains("Qt6Widgets"));
+#else
+    QSKIP("reads /proc/self/maps");
+#endif
+  }
+
+ private:
+  std::unique_ptr<Session> session;
+  std::unique_ptr<QTemporaryDir> dir;
+};
+
+ORVELLA_SESSION_TEST_MAIN(SessionTest)
+#include "session_test.moc"
