@@ -5,12 +5,10 @@
 namespace orvella {
 
 BuiltTree MakeTree(LineList words, const Settings& settings, const std::atomic<bool>* stop) {
-  SolveOptions options;
-  options.misses = settings.misses;
-  options.goal = settings.goal;
-  options.stop = stop;
-  BuiltTree built{std::move(words), settings, {}};
-  built.solution = Solve(built.words, options);
+  Spellings list = ReadSpellings(std::move(words), settings);
+  BuiltTree built{{}, settings, SolveSpellings(list, OptionsOf(settings, stop)), {}};
+  built.words = std::move(list.words);
+  built.others = std::move(list.others);
   return built;
 }
 

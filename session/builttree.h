@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <vector>
 
 #include "listfile/linelist.h"
 #include "session/settings.h"
@@ -10,9 +11,10 @@ namespace orvella {
 
 // A word list and its tree, with the settings it was built with.
 struct BuiltTree {
-  LineList words;
+  LineList words;  // as the leaves show them: with variants, each line's first spelling
   Settings settings;
   Solution solution;
+  std::vector<Spellings::Other> others;  // with variants, the other spellings
 };
 
 // The tree of the words for the settings: the one place where the settings

@@ -8,6 +8,7 @@
 
 #include "session/codepage.h"
 #include "session/listedit.h"
+#include "page/page.h"
 #include "tree/texts.h"
 
 namespace orvella {
@@ -40,9 +41,19 @@ void Session::RequireIdle() const {
   if (Busy()) throw BusyError("A search is running: wait for its end, or cancel it");
 }
 
+void Session::RequireRoutable(const LineList& lines, const Settings& settings) const {
+  if (settings.variants) ParseSpellings(lines);
+}
+
 int Session::Add(const QString& word) {
   RequireIdle();
   const int row = words_.Add(word);
+  try {
+    RequireRoutable(words_.Lines(), settings_);
+  } catch (...) {
+    words_.DeleteAt(row);
+    throw;
+  }
   history_.push(new EntriesEdit(words_, {}, {{row, word}}));
   return row;
 }
@@ -51,6 +62,12 @@ void Session::Change(int row, const QString& word) {
   RequireIdle();
   const QString before = words_.Item(row);
   words_.Replace(row, word);
+  try {
+    RequireRoutable(words_.Lines(), settings_);
+  } catch (...) {
+    words_.Replace(row, before);
+    throw;
+  }
   if (word != before) history_.push(new EntriesEdit(words_, {{row, before}}, {{row, word}}));
 }
 
@@ -76,6 +93,7 @@ void Session::Load(const std::filesystem::path& file) {
   RequireIdle();
   LineList lines;
   const Encoding encoding = Read(file, lines);  // throws before the list is touched
+  RequireRoutable(lines, settings_);
   const QStringList before = words_.Texts();
   words_.Assign(lines);
   const Encoding previous = std::exchange(encoding_, encoding);
@@ -108,6 +126,12 @@ void Session::Redo() {
 
 void Session::Choose(const Settings& settings) {
   RequireIdle();
+  try {
+    RequireRoutable(words_.Lines(), settings);
+  } catch (...) {
+    emit SettingsChanged(settings_);  // the choice shown goes back
+    throw;
+  }
   settings_ = settings;
   StoreSettings(settings_);
   emit SettingsChanged(settings_);
@@ -123,7 +147,8 @@ void Session::Build() {
       [status](BuiltTree& built, const std::atomic<bool>& stop) {
         const auto& tree = built.solution.tree;
         if (!tree)
-          *status = Summary(built.words, orvella::Suggest(built.words, built.settings.misses, kSuggestWork, &stop));
+          *status = Summary(built.words, orvella::Suggest({built.words, built.others}, built.settings.asking,
+                                                          built.settings.misses, kSuggestWork, &stop));
         else if (!tree->Empty())
           *status = StatsLine(StatsOf(*tree), built.solution.optimal);
       },
@@ -136,15 +161,14 @@ void Session::Build() {
 
 void Session::Suggest() {
   RequireIdle();
-  auto words = std::make_shared<const LineList>(words_.Lines());
+  auto list = std::make_shared<const Spellings>(ReadSpellings(words_.Lines(), settings_));
   auto suggestion = std::make_shared<Suggestion>();
-  const int misses = settings_.misses;
   searches_.Run(
       QStringLiteral("Suggesting…"),
-      [words, suggestion, misses](const std::atomic<bool>& stop) {
-        *suggestion = orvella::Suggest(*words, misses, kSuggestWork, &stop);
+      [list, suggestion, settings = settings_](const std::atomic<bool>& stop) {
+        *suggestion = orvella::Suggest(*list, settings.asking, settings.misses, kSuggestWork, &stop);
       },
-      [this, words, suggestion] { emit Suggested(*words, *suggestion); },
+      [this, list, suggestion] { emit Suggested(list->words, *suggestion); },
       [this] { SetStatus(QStringLiteral("Suggestion cancelled.")); });
 }
 
@@ -165,6 +189,65 @@ void Session::Drop(const std::vector<std::size_t>& rows) {
 void Session::FindTree(std::function<void(const BuiltTree& tree)> found) {
   RequireIdle();
   Search({}, std::move(found));
+}
+
+void Session::ExportPage(const std::filesystem::path& file) {
+  RequireIdle();
+  Search({}, [file](const BuiltTree& built) {
+    const auto stem = file.stem().u8string();  // the page's title, UTF-8
+    page::WritePage(file, built.words, OptionsOf(built.settings), built.solution, std::string(stem.begin(), stem.end()));
+  });
+}
+
+void Session::FindTradeoffs(std::function<void(const std::vector<Tradeoff>& rows)> found) {
+  RequireIdle();
+  auto list = std::make_shared<const Spellings>(ReadSpellings(words_.Lines(), settings_));
+  auto rows = std::make_shared<std::vector<Tradeoff>>();
+  searches_.Run(
+      QStringLiteral("Weighing the trade-offs…"),
+      [list, rows, settings = settings_](const std::atomic<bool>& stop) {
+        *rows = Tradeoffs(*list, OptionsOf(settings, &stop));
+      },
+      [rows, found = std::move(found)] { found(*rows); },
+      [this] { SetStatus(QStringLiteral("Trade-offs cancelled.")); });
+}
+
+void Session::CheckSpellings(std::function<void(const Spellings& list, const std::vector<Astray>& astray)> found) {
+  RequireIdle();
+  auto list = std::make_shared<const Spellings>(ParseSpellings(words_.Lines()));
+  auto astray = std::make_shared<std::vector<Astray>>();
+  searches_.Run(
+      QStringLiteral("Checking the spellings…"),
+      [list, astray, settings = settings_](const std::atomic<bool>& stop) {
+        const Solution words = Solve(list->words, OptionsOf(settings, &stop));
+        if (words.tree) *astray = orvella::CheckSpellings(*list, *words.tree);
+      },
+      [list, astray, found = std::move(found)] { found(*list, *astray); },
+      [this] { SetStatus(QStringLiteral("Spelling check cancelled.")); });
+}
+
+Session::Candidates Session::LikelyMisspellings() const {
+  Spellings list = ParseSpellings(words_.Lines());
+  auto spellings = orvella::LikelyMisspellings(list, settings_.asking);
+  return {std::move(list.words), std::move(spellings)};
+}
+
+void Session::AddSpellings(const std::vector<std::vector<std::string>>& spellings) {
+  RequireIdle();
+  const Spellings list = ParseSpellings(words_.Lines());
+  Entries before, after;
+  for (std::size_t row = 0; row < spellings.size() && row < list.words.size(); ++row) {
+    if (spellings[row].empty()) continue;
+    const auto word = static_cast<std::uint32_t>(row);
+    before.push_back({static_cast<int>(row), words_.Item(static_cast<int>(row))});
+    after.push_back({static_cast<int>(row), FromCodePage(SpellingsLine(list, word, spellings[row]))});
+  }
+  if (after.empty()) return;
+  Settings settings = settings_;
+  settings.variants = true;
+  for (const auto& e : after) words_.Replace(e.row, e.text);
+  history_.push(new EntriesEdit(words_, std::move(before), std::move(after)));
+  Choose(settings);
 }
 
 void Session::Cancel() { searches_.Cancel(); }

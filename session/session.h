@@ -18,6 +18,8 @@
 #include "session/settings.h"
 #include "session/textlist.h"
 #include "tree/suggest.h"
+#include "tree/tradeoffs.h"
+#include "tree/variants.h"
 
 class QAbstractItemModel;
 
@@ -106,6 +108,26 @@ class Session : public QObject {
   // Searches for the tree of the words and settings as they are now, and
   // hands it to `found`; the result stays as it is.
   void FindTree(std::function<void(const BuiltTree& tree)> found);
+  // Writes the tree of the words and settings as they are now as one HTML
+  // page for a phone.
+  void ExportPage(const std::filesystem::path& file);
+  // Works out what every allowance of misses gives with the other settings as
+  // they are, and hands the rows to `found`.
+  void FindTradeoffs(std::function<void(const std::vector<Tradeoff>& rows)> found);
+  // Builds the tree of the words alone, their variants read but not routed,
+  // and hands `found` the variants that it takes to another word.
+  void CheckSpellings(std::function<void(const Spellings& list, const std::vector<Astray>& astray)> found);
+  // Each word's likely misspellings that the questions asked tell from its
+  // spellings, by the words' rows, with the words as their lines' first
+  // spellings.
+  struct Candidates {
+    LineList words;
+    std::vector<std::vector<std::string>> spellings;
+  };
+  Candidates LikelyMisspellings() const;
+  // Adds these spellings (by row) to their lines as variants, as one change,
+  // and reads the list with variants from now on.
+  void AddSpellings(const std::vector<std::vector<std::string>>& spellings);
   // Stops the search; it ends with a status that says so.
   void Cancel();
 
@@ -120,6 +142,9 @@ class Session : public QObject {
  private:
   void Search(std::function<void(BuiltTree& tree, const std::atomic<bool>& stop)> more,
               std::function<void(const BuiltTree& tree)> found);
+  // Throws SpellingError when the settings read variants and the lines have
+  // some that cannot be routed.
+  void RequireRoutable(const LineList& lines, const Settings& settings) const;
   void SetStatus(const QString& status);
 
   TextList words_{true};

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "session/codepage.h"
+
 namespace orvella {
 
 namespace {
@@ -18,9 +20,25 @@ void Take(const QVariant& stored, Goal& value, int count) {
   Take(stored, chosen, count);
   value = static_cast<Goal>(chosen);
 }
+void Take(const QVariant& stored, bool& value) { value = stored.toBool(); }
+// At least one kind, and no other.
+void Take(const QVariant& stored, Kinds& value) {
+  const Kinds kinds = stored.toUInt();
+  if (kinds != 0 && (kinds & ~kAllKinds) == 0) value = kinds;
+}
+// Letters as bytes, kept as the characters they stand for.
+void Take(const QVariant& stored, std::string& value) {
+  try {
+    value = ToCodePage(stored.toString());
+  } catch (const CodePageError&) {
+  }
+}
 
 QVariant Stored(int value) { return value; }
 QVariant Stored(Goal value) { return static_cast<int>(value); }
+QVariant Stored(bool value) { return value; }
+QVariant Stored(Kinds value) { return value; }
+QVariant Stored(const std::string& value) { return FromCodePage(value); }
 
 // Every setting once, with its key and what fits it: loading and storing both
 // go through here, so a new setting is one line (and a Take and Stored for a
@@ -29,6 +47,9 @@ template <typename Visit>
 void EachField(Settings& settings, Visit visit) {
   visit(QStringLiteral("build/misses"), settings.misses, kMaxMisses + 1);
   visit(QStringLiteral("build/goal"), settings.goal, kGoals);
+  visit(QStringLiteral("build/variants"), settings.variants);
+  visit(QStringLiteral("build/questions"), settings.asking.kinds);
+  visit(QStringLiteral("build/avoid"), settings.asking.avoid);
 }
 
 }  // namespace
@@ -44,6 +65,19 @@ Settings LoadSettings() {
     if (StoredSettings().contains(key)) Take(StoredSettings().value(key), field, fits...);
   });
   return settings;
+}
+
+SolveOptions OptionsOf(const Settings& settings, const std::atomic<bool>* stop) {
+  SolveOptions options;
+  options.misses = settings.misses;
+  options.goal = settings.goal;
+  options.stop = stop;
+  options.asking = settings.asking;
+  return options;
+}
+
+Spellings ReadSpellings(LineList lines, const Settings& settings) {
+  return settings.variants ? ParseSpellings(lines) : PlainSpellings(std::move(lines));
 }
 
 void StoreSettings(const Settings& settings) {

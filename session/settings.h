@@ -2,6 +2,9 @@
 
 #include <QSettings>
 
+#include <atomic>
+#include <string>
+
 #include "tree/search.h"
 
 namespace orvella {
@@ -11,7 +14,7 @@ namespace orvella {
 QSettings& StoredSettings();
 
 // The most no answers a path may have.
-inline constexpr int kMaxMisses = 3;
+inline constexpr int kMaxMisses = 5;
 // How many goals there are to choose from.
 inline constexpr int kGoals = 3;
 
@@ -19,9 +22,19 @@ inline constexpr int kGoals = 3;
 struct Settings {
   int misses = 2;  // no answers allowed on any path, 0 to kMaxMisses
   Goal goal = Goal::First;
+  bool variants = false;  // a line's spellings are separated by '|'
+  Asking asking{};        // the kinds of question, and the letters never asked
 
   bool operator==(const Settings&) const = default;
 };
+
+// The options of a search for these settings.
+SolveOptions OptionsOf(const Settings& settings, const std::atomic<bool>* stop = nullptr);
+
+// The words of a list as the settings read them: with variants, or each line
+// a word as it is. Throws SpellingError for a list of variants that cannot be
+// routed.
+Spellings ReadSpellings(LineList lines, const Settings& settings);
 
 // The settings as last stored; a value that no longer fits is the default's.
 Settings LoadSettings();

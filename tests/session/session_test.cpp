@@ -18,6 +18,7 @@
 #include "session/settings.h"
 #include "sessiontest.h"
 #include "tree/search.h"
+#include "tree/texts.h"
 
 using orvella::BuiltTree;
 using orvella::BusyError;
@@ -514,9 +515,10 @@ class SessionTest : public QObject {
     QTest::addColumn<QVariant>("stored");
     QTest::addColumn<int>("misses");
     QTest::addColumn<Goal>("goal");
-    QTest::newRow("misses too many") << "build/misses" << QVariant(4) << 2 << Goal::First;
+    QTest::newRow("misses too many") << "build/misses" << QVariant(6) << 2 << Goal::First;
     QTest::newRow("misses below none") << "build/misses" << QVariant(-1) << 2 << Goal::First;
     QTest::newRow("misses that fit") << "build/misses" << QVariant(3) << 3 << Goal::First;
+    QTest::newRow("the most misses") << "build/misses" << QVariant(5) << 5 << Goal::First;
     QTest::newRow("no such goal") << "build/goal" << QVariant(3) << 2 << Goal::First;
     QTest::newRow("goal that fits") << "build/goal" << QVariant(2) << 2 << Goal::FewestQuestions;
   }
@@ -530,6 +532,104 @@ class SessionTest : public QObject {
     QCOMPARE(session->CurrentSettings(), (Settings{misses, goal}));
     QCOMPARE(orvella::StoredSettings().value(QStringLiteral("build/misses")).toInt(), misses);
     QCOMPARE(orvella::StoredSettings().value(QStringLiteral("build/goal")).toInt(), static_cast<int>(goal));
+  }
+
+  // Variants, the kinds of question and the letters never asked are
+  // remembered too; a stored set of kinds that fits no kind falls back.
+  void treeSettingsAreRemembered() {
+    const Settings chosen{.misses = 3, .goal = Goal::FewestMisses, .variants = true,
+                          .asking = {orvella::kAllKinds, "BD\xC4"}};
+    session->Choose(chosen);
+    session = std::make_unique<Session>();
+    QCOMPARE(session->CurrentSettings(), chosen);
+    for (const QVariant& bad : {QVariant(0u), QVariant(64u), QVariant(QStringLiteral("first"))}) {
+      orvella::StoredSettings().setValue(QStringLiteral("build/questions"), bad);
+      QCOMPARE(orvella::LoadSettings().asking.kinds, orvella::kContainsOnly);
+    }
+  }
+
+  // With variants, a line's spellings reach its word; a list that cannot be
+  // routed is refused where it would come in, naming the line, and nothing
+  // changes.
+  void variantsRouteEverySpelling() {
+    for (auto w : {"AB|AC", "ABC"}) session->Add(QString::fromLatin1(w));
+    Settings settings;
+    settings.misses = 1;
+    settings.variants = true;
+    session->Choose(settings);
+    session->Build();
+    QCOMPARE(Items(session->Result()), (QStringList{"B", "   - AB (AC)", "", "C", "   - AB", "", "- ABC"}));
+    QVERIFY2(session->Status().startsWith(QStringLiteral("2 words")), qPrintable(session->Status()));
+  }
+  void unroutableListsAreRefused() {
+    for (auto w : {"Leo", "Libra|Lyra"}) session->Add(QString::fromLatin1(w));
+    Settings variants;
+    variants.variants = true;
+    session->Choose(variants);
+    const int undo = session->History().count();
+    QCOMPARE(MessageOf([&] { session->Add(QStringLiteral("Lyra")); }),
+             QStringLiteral("Line 3: the spelling \u201CLyra\u201D is also a spelling of \u201CLibra\u201D (line 2)"));
+    QCOMPARE(MessageOf([&] { session->Change(0, QStringLiteral("Leo|")); }),
+             QStringLiteral("Line 1 has an empty spelling: \u201CLeo|\u201D"));
+    QCOMPARE(Items(session->Words()), (QStringList{"Leo", "Libra|Lyra"}));
+    QCOMPARE(session->History().count(), undo);
+    const QString file = dir->filePath(QStringLiteral("bad.txt"));
+    orvella::Write(file.toStdString(), {"Aries", "Aries|"});
+    QVERIFY(MessageOf([&] { session->Load(file.toStdString()); }).startsWith(QStringLiteral("Line 2 has")));
+    QCOMPARE(Items(session->Words()), (QStringList{"Leo", "Libra|Lyra"}));
+    // Without variants the mark is a character like any other; turning them
+    // on for a list that cannot be routed is refused, and the choice shown
+    // goes back.
+    session->Choose({});
+    session->Add(QStringLiteral("Lyra"));
+    QSignalSpy changed(session.get(), &Session::SettingsChanged);
+    QVERIFY(!MessageOf([&] { session->Choose(variants); }).isEmpty());
+    QCOMPARE(session->CurrentSettings(), Settings{});
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.front().front().value<Settings>(), Settings{});
+  }
+
+  // The likely misspellings come in as variants, in one change, and the list
+  // is read with variants from then on.
+  void likelyMisspellingsBecomeVariants() {
+    for (auto w : {"Aquarius", "Libra|Lybra"}) session->Add(QString::fromLatin1(w));
+    const auto candidates = session->LikelyMisspellings();
+    QCOMPARE(candidates.words, (LineList{"Aquarius", "Libra"}));
+    QCOMPARE(candidates.spellings, (std::vector<std::vector<std::string>>{{"Aquarious", "Aquaryus", "Aquariuz"}, {}}));
+    session->AddSpellings({{"Aquarious"}, {}});
+    QCOMPARE(Items(session->Words()), (QStringList{"Aquarius|Aquarious", "Libra|Lybra"}));
+    QVERIFY(session->CurrentSettings().variants);
+    session->Undo();
+    QCOMPARE(Items(session->Words()), (QStringList{"Aquarius", "Libra|Lybra"}));
+  }
+
+  // The spelling check builds the tree of the words alone; the trade-offs
+  // give a row for every allowance.
+  void spellingCheckAndTradeoffs() {
+    for (auto w : {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra|Lybra", "Scorpio",
+                   "Sagittarius|Sagitarius", "Capricorn", "Aquarius", "Pisces"})
+      session->Add(QString::fromLatin1(w));
+    std::vector<std::string> astray;
+    session->CheckSpellings([&](const orvella::Spellings& list, const std::vector<orvella::Astray>& found) {
+      for (const auto& a : found) astray.push_back(list.others[a.other].text + " -> " + list.words[a.word]);
+    });
+    QCOMPARE(astray, (std::vector<std::string>{"Lybra -> Taurus"}));
+    std::vector<orvella::Tradeoff> rows;
+    session->FindTradeoffs([&](const std::vector<orvella::Tradeoff>& found) { rows = found; });
+    QCOMPARE(rows.size(), std::size_t{6});
+    QCOMPARE(rows[2].exists, std::optional<bool>(true));
+    QCOMPARE(orvella::TradeoffCell(rows[2].goals[0]), std::string("6/4.1  2/1.3"));
+  }
+
+  void exportWritesThePage() {
+    for (auto w : {"CAT", "COW", "DOG"}) session->Add(QString::fromLatin1(w));
+    const QString file = dir->filePath(QStringLiteral("cats.html"));
+    session->ExportPage(file.toStdString());
+    QFile page(file);
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QByteArray html = page.readAll();
+    QVERIFY(html.contains("<title>cats"));
+    QVERIFY(html.contains("\"word\":\"COW\""));
   }
 
   // --- the search in the background ---
