@@ -45,8 +45,9 @@ TfrmMisspellings::TfrmMisspellings(const LineList& words, const std::vector<std:
     Close->setDefault(true);
     layout->addWidget(buttons);
   } else {
-    About->setText(QStringLiteral("Spellings a spectator may well write, one common slip from their word, that the "
-                                  "questions tell from it. Checked ones join their word as variants."));
+    About->setText(
+        QStringLiteral("Spellings a spectator may well write, one common slip from their word, that the "
+                       "questions tell from it. Checked ones join their word as variants."));
     QStringList rules;
     for (const auto& rule : MisspellingRules()) rules << QStringLiteral("\u2022 ") + FromCodePage(rule);
     Rules = new QLabel(rules.join(u'\n'), this);

@@ -81,8 +81,8 @@ TfrmTradeoffs::TfrmTradeoffs(const std::vector<Tradeoff>& rows, int misses, Goal
     Table->setItem(r, kTreeColumn, Cell(TreeText(row.exists)));
     for (int g = 0; g < kGoals; ++g) {
       const bool tree = static_cast<std::size_t>(g) < row.goals.size();
-      auto* cell = Cell(tree ? FromCodePage(TradeoffCell(row.goals[static_cast<std::size_t>(g)])) : QString(),
-                        Qt::AlignLeft);
+      auto* cell =
+          Cell(tree ? FromCodePage(TradeoffCell(row.goals[static_cast<std::size_t>(g)])) : QString(), Qt::AlignLeft);
       cell->setData(kHasTreeRole, tree);
       Table->setItem(r, kFirstGoalColumn + g, cell);
     }
@@ -100,10 +100,10 @@ TfrmTradeoffs::TfrmTradeoffs(const std::vector<Tradeoff>& rows, int misses, Goal
   Legend->setObjectName(QStringLiteral("Legend"));
   Legend->setTextFormat(Qt::PlainText);
   Legend->setWordWrap(true);
-  Legend->setText(QStringLiteral(
-      "A goal's cell: questions most/mean, misses most/mean.\n"
-      "* not proven best    ? too hard to settle\n"
-      "Double-click a cell, or select it and choose Build, to build its tree."));
+  Legend->setText(
+      QStringLiteral("A goal's cell: questions most/mean, misses most/mean.\n"
+                     "* not proven best    ? too hard to settle\n"
+                     "Double-click a cell, or select it and choose Build, to build its tree."));
 
   auto* buttons = new QDialogButtonBox(this);
   Build = buttons->addButton(QStringLiteral("&Build"), QDialogButtonBox::AcceptRole);

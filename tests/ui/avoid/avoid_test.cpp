@@ -115,8 +115,8 @@ class AvoidTest : public QObject {
     QTest::newRow("one out, the others stay") << "" << QStringList{"BDPTV", "MN", "Z", "MN"} << "BDPTVZ";
     QTest::newRow("Windows-1252 capitals") << QStringLiteral("äÿ") << QStringList{"Z"} << QStringLiteral("ÄŸZ");
     // Kept for Avoided() to name.
-    QTest::newRow("a character Windows-1252 lacks") << QStringLiteral("ω") << QStringList{"MN"}
-                                                    << QStringLiteral("ωMN");
+    QTest::newRow("a character Windows-1252 lacks")
+        << QStringLiteral("ω") << QStringList{"MN"} << QStringLiteral("ωMN");
   }
   void groupsToggle() {
     QFETCH(QString, typed);

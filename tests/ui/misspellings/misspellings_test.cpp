@@ -87,14 +87,16 @@ class MisspellingsTest : public QObject {
     QTest::addColumn<Likely>("checked");
     QTest::addColumn<Qt::CheckState>("aries");
     QTest::newRow("all") << QStringList{} << kLikely << Qt::Checked;
-    QTest::newRow("one unchecked") << QStringList{"Ariez"} << Likely{{"Aryes"}, {}, {"Lybra"}, {"B\xE4hr", "Baer"}, {"<b>Vyrgo"}}
+    QTest::newRow("one unchecked") << QStringList{"Ariez"}
+                                   << Likely{{"Aryes"}, {}, {"Lybra"}, {"B\xE4hr", "Baer"}, {"<b>Vyrgo"}}
                                    << Qt::PartiallyChecked;
-    QTest::newRow("both of a word") << QStringList{"Ariez", "Aryes"} << Likely{{}, {}, {"Lybra"}, {"B\xE4hr", "Baer"}, {"<b>Vyrgo"}}
-                                    << Qt::Unchecked;
+    QTest::newRow("both of a word") << QStringList{"Ariez", "Aryes"}
+                                    << Likely{{}, {}, {"Lybra"}, {"B\xE4hr", "Baer"}, {"<b>Vyrgo"}} << Qt::Unchecked;
     QTest::newRow("the word's box") << QStringList{"Aries", QStringLiteral("Bähr")}
                                     << Likely{{}, {}, {"Lybra"}, {"Baer"}, {"<b>Vyrgo"}} << Qt::Unchecked;
     QTest::newRow("checked again") << QStringList{"Aries", "Aries", "Lybra"}
-                                   << Likely{{"Aryes", "Ariez"}, {}, {}, {"B\xE4hr", "Baer"}, {"<b>Vyrgo"}} << Qt::Checked;
+                                   << Likely{{"Aryes", "Ariez"}, {}, {}, {"B\xE4hr", "Baer"}, {"<b>Vyrgo"}}
+                                   << Qt::Checked;
   }
   void checked() {
     QFETCH(QStringList, toggled);
@@ -161,7 +163,8 @@ class MisspellingsTest : public QObject {
     const auto rules = orvella::MisspellingRules();
     QCOMPARE(lines.size(), static_cast<qsizetype>(rules.size()));
     for (std::size_t i = 0; i < rules.size(); ++i)
-      QVERIFY2(lines[static_cast<qsizetype>(i)].endsWith(FromCodePage(rules[i])), qPrintable(lines[static_cast<qsizetype>(i)]));
+      QVERIFY2(lines[static_cast<qsizetype>(i)].endsWith(FromCodePage(rules[i])),
+               qPrintable(lines[static_cast<qsizetype>(i)]));
     QVERIFY(d.isVisible());  // the rules are no answer
     QTest::mouseClick(d.ShowRules, Qt::LeftButton);
     QVERIFY(!d.Rules->isVisible());
@@ -200,8 +203,7 @@ class MisspellingsTest : public QObject {
     const Likely likely = orvella::LikelyMisspellings(list, {});
     TfrmMisspellings d(list.words, likely, nullptr);
     QCOMPARE(d.Checked(), likely);
-    QCOMPARE(d.Candidates != nullptr,
-             std::ranges::any_of(likely, [](const auto& l) { return !l.empty(); }));
+    QCOMPARE(d.Candidates != nullptr, std::ranges::any_of(likely, [](const auto& l) { return !l.empty(); }));
   }
 };
 

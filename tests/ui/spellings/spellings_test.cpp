@@ -51,16 +51,17 @@ class SpellingsTest : public QObject {
                                  << QStringList{QStringLiteral("Lybra → Taurus"), QStringLiteral("Akwarius → Aries")};
     QTest::newRow("every one astray") << zodiac << std::vector<Astray>{{0, 1}, {1, 0}, {2, 0}, {3, 0}}
                                       << "4 of 4 variants go astray on this chart"
-                                      << QStringList{QStringLiteral("Lybra → Taurus"), QStringLiteral("Skorpio → Aries"),
-                                                     QStringLiteral("Aquarious → Aries"),
-                                                     QStringLiteral("Akwarius → Aries")};
-    QTest::newRow("the one variant astray") << QStringList{"Leo", "Libra|Lybra"} << std::vector<Astray>{{0, 0}}
-                                            << "1 of 1 variant goes astray on this chart"
-                                            << QStringList{QStringLiteral("Lybra → Leo")};
-    QTest::newRow("none astray") << zodiac << std::vector<Astray>{} << "Every variant reaches its word" << QStringList{};
-    QTest::newRow("words as they are")
-        << QStringList{QStringLiteral("<b>Bär</b>|Baer"), "<i>Leo"} << std::vector<Astray>{{0, 1}}
-        << "1 of 1 variant goes astray on this chart" << QStringList{QStringLiteral("Baer → <i>Leo")};
+                                      << QStringList{
+                                             QStringLiteral("Lybra → Taurus"), QStringLiteral("Skorpio → Aries"),
+                                             QStringLiteral("Aquarious → Aries"), QStringLiteral("Akwarius → Aries")};
+    QTest::newRow("the one variant astray")
+        << QStringList{"Leo", "Libra|Lybra"} << std::vector<Astray>{{0, 0}}
+        << "1 of 1 variant goes astray on this chart" << QStringList{QStringLiteral("Lybra → Leo")};
+    QTest::newRow("none astray") << zodiac << std::vector<Astray>{} << "Every variant reaches its word"
+                                 << QStringList{};
+    QTest::newRow("words as they are") << QStringList{QStringLiteral("<b>Bär</b>|Baer"), "<i>Leo"}
+                                       << std::vector<Astray>{{0, 1}} << "1 of 1 variant goes astray on this chart"
+                                       << QStringList{QStringLiteral("Baer → <i>Leo")};
   }
   void shows() {
     QFETCH(QStringList, lines);
@@ -89,9 +90,9 @@ class SpellingsTest : public QObject {
 
   // The variants a real tree of the words alone leads astray.
   void theChartsTree() {
-    const auto list = ParseSpellings({"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra|Lybra",
-                                      "Scorpio|Skorpio", "Sagittarius|Sagitarius|Sagittarious", "Capricorn",
-                                      "Aquarius|Aquarious", "Pisces"});
+    const auto list =
+        ParseSpellings({"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra|Lybra", "Scorpio|Skorpio",
+                        "Sagittarius|Sagitarius|Sagittarious", "Capricorn", "Aquarius|Aquarious", "Pisces"});
     const auto solution = orvella::Solve(list.words);
     QVERIFY(solution.tree);
     const auto astray = orvella::CheckSpellings(list, *solution.tree);
@@ -99,7 +100,8 @@ class SpellingsTest : public QObject {
     QCOMPARE(Lines(d).size(), static_cast<qsizetype>(astray.size()));
     for (std::size_t i = 0; i < astray.size(); ++i)
       QCOMPARE(Lines(d)[static_cast<qsizetype>(i)], FromCodePage(list.others[astray[i].other].text) +
-                                                        QStringLiteral(" → ") + FromCodePage(list.words[astray[i].word]));
+                                                        QStringLiteral(" → ") +
+                                                        FromCodePage(list.words[astray[i].word]));
     QVERIFY(d.Summary->text().startsWith(QStringLiteral("%1 of 5 variant").arg(astray.size())) ||
             (astray.empty() && d.Summary->text() == QStringLiteral("Every variant reaches its word")));
   }
@@ -126,8 +128,8 @@ class SpellingsTest : public QObject {
       if (how == "Escape") QTest::keyClick(focus, Qt::Key_Escape);
       if (how == "Alt+C") QTest::keyClick(focus, Qt::Key_C, Qt::AltModifier);
     };
-    TfrmSpellings d(ParseSpellings({"Leo", "Libra|Lybra"}), astray ? std::vector<Astray>{{0, 0}} : std::vector<Astray>{},
-                    nullptr);
+    TfrmSpellings d(ParseSpellings({"Leo", "Libra|Lybra"}),
+                    astray ? std::vector<Astray>{{0, 0}} : std::vector<Astray>{}, nullptr);
     d.Execute();
     QVERIFY(modal);
     QTRY_VERIFY(d.isHidden());  // an access key clicks after a short show of the button pressed

@@ -21,7 +21,8 @@ using Choice = std::optional<std::pair<int, Goal>>;
 
 namespace {
 
-Tradeoff::Outcome Outcome(int maxQuestions, double meanQuestions, int maxMisses, double meanMisses, bool optimal = true) {
+Tradeoff::Outcome Outcome(int maxQuestions, double meanQuestions, int maxMisses, double meanMisses,
+                          bool optimal = true) {
   orvella::TreeStats s;
   s.maxQuestions = maxQuestions;
   s.meanQuestions = meanQuestions;
@@ -92,8 +93,7 @@ class TradeoffsTest : public QObject {
     d.show();
     QVERIFY(QTest::qWaitForWindowActive(&d));
     for (int r = 0; r < d.Table->rowCount(); ++r)
-      for (int c = 0; c < d.Table->columnCount(); ++c)
-        QVERIFY(!(d.Table->item(r, c)->flags() & Qt::ItemIsEditable));
+      for (int c = 0; c < d.Table->columnCount(); ++c) QVERIFY(!(d.Table->item(r, c)->flags() & Qt::ItemIsEditable));
     const QStringList before = Row(*d.Table, 2);
     QTest::keyClick(d.Table, Qt::Key_F2);
     QTest::keyClicks(d.Table, "9");
