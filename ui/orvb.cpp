@@ -23,7 +23,11 @@
 #include "ui/filedialog.h"
 #include "ui/form.h"
 #include "ui/listbox.h"
+#include "ui/avoid/avoid.h"
+#include "ui/misspellings/misspellings.h"
+#include "ui/spellings/spellings.h"
 #include "ui/suggest/suggest.h"
+#include "ui/tradeoffs/tradeoffs.h"
 #include "ui/workbar.h"
 #include "version.h"
 
@@ -108,6 +112,8 @@ Torvb::Torvb() : session(new Session(this)) {
   SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
   SaveDialog2 = new FileDialog(FileDialog::Mode::Save, QStringLiteral("*.txt"), this);
   SaveDialog2->setObjectName(QStringLiteral("SaveDialog2"));
+  ExportDialog1 = new FileDialog(FileDialog::Mode::Save, QStringLiteral("*.html"), this);
+  ExportDialog1->setObjectName(QStringLiteral("ExportDialog1"));
 
   // A label rather than a status message: hovering over a menu item would
   // wipe a message.
@@ -141,6 +147,7 @@ void Torvb::CreateMenu() {
   FIle1->setObjectName(QStringLiteral("FIle1"));
   Open1 = MakeItem(FIle1, "Open1", QStringLiteral("&Open"), &Torvb::LoadClick);
   Save1 = MakeItem(FIle1, "Save1", QStringLiteral("&Save"), &Torvb::SaveClick);
+  Export1 = MakeItem(FIle1, "Export1", QStringLiteral("Export for &phone…"), &Torvb::Export1Click);
   N1 = MakeSeparator(FIle1, "N1");
   End1 = MakeItem(FIle1, "End1", QStringLiteral("&End"), &Torvb::End1Click);
 
@@ -155,7 +162,9 @@ void Torvb::CreateMenu() {
   Misses1 = Data1->addMenu(QStringLiteral("&Misses"));
   Misses1->setObjectName(QStringLiteral("Misses1"));
   const Settings& settings = session->CurrentSettings();
-  MissesGroup = MakeChoices(Misses1, {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
+  MissesGroup = MakeChoices(Misses1,
+                            {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                             QStringLiteral("4"), QStringLiteral("5")},
                             settings.misses);
   Goal1 = Data1->addMenu(QStringLiteral("&Goal"));
   Goal1->setObjectName(QStringLiteral("Goal1"));
@@ -163,9 +172,28 @@ void Torvb::CreateMenu() {
                           {QStringLiteral("First ranked letter"), QStringLiteral("Fewest misses"),
                            QStringLiteral("Fewest questions")},
                           static_cast<int>(settings.goal));
+  Questions1 = Data1->addMenu(QStringLiteral("&Questions"));
+  Questions1->setObjectName(QStringLiteral("Questions1"));
+  const QString kinds[] = {QStringLiteral("&Contains the letter"), QStringLiteral("&First letter"),
+                           QStringLiteral("&Last letter"), QStringLiteral("&Second letter"),
+                           QStringLiteral("&Double letter")};
+  for (int k = 0; k < kKinds; ++k) {
+    QAction* item = Questions1->addAction(kinds[k]);
+    item->setCheckable(true);
+    item->setData(k);
+    Bind(item, &QAction::triggered, &Torvb::SettingChosen);
+  }
+  Variants1 = MakeItem(Data1, "Variants1", QStringLiteral("Spelling &variants"), &Torvb::SettingChosen);
+  Variants1->setCheckable(true);
+  Avoid1 = MakeItem(Data1, "Avoid1", QStringLiteral("&Avoid letters…"), &Torvb::Avoid1Click);
+  Tradeoffs1 = MakeItem(Data1, "Tradeoffs1", QStringLiteral("&Trade-offs…"), &Torvb::Tradeoffs1Click);
+  ShowSettings(settings);
   N4 = MakeSeparator(Data1, "N4");
   Chart1 = MakeItem(Data1, "Chart1", QStringLiteral("&Chart…"), &Torvb::Chart1Click);
   Rehearse1 = MakeItem(Data1, "Rehearse1", QStringLiteral("&Rehearse…"), &Torvb::Rehearse1Click);
+  Spellings1 = MakeItem(Data1, "Spellings1", QStringLiteral("Check s&pellings…"), &Torvb::Spellings1Click);
+  Misspellings1 =
+      MakeItem(Data1, "Misspellings1", QStringLiteral("&Likely misspellings…"), &Torvb::Misspellings1Click);
   N5 = MakeSeparator(Data1, "N5");
   // Not &Undo nor &Redo: S&uggest… has the U, &Rehearse… the R.
   Undo1 = MakeItem(Data1, "Undo1", QStringLiteral("U&ndo"), &Torvb::Undo1Click);
@@ -359,8 +387,9 @@ void Torvb::BuildClick() { session->Build(); }
 void Torvb::SetBusy(bool busy) {
   for (QWidget* w : std::initializer_list<QWidget*>{Add, Button1, Delete, Load, Build, SaveResult, Button3})
     w->setEnabled(!busy);
-  for (QAction* a :
-       {Open1, Add1, Delete1, Save2, Suggest1, Chart1, Rehearse1, Misses1->menuAction(), Goal1->menuAction()})
+  for (QAction* a : {Open1, Export1, Add1, Delete1, Save2, Suggest1, Chart1, Rehearse1, Misses1->menuAction(),
+                     Goal1->menuAction(), Questions1->menuAction(), Variants1, Avoid1, Tradeoffs1, Spellings1,
+                     Misspellings1})
     a->setEnabled(!busy);
   // The history cannot change meanwhile: what it allowed before, it allows after.
   Undo1->setEnabled(!busy && session->History().canUndo());
@@ -371,12 +400,64 @@ void Torvb::SettingChosen() {
   Settings settings = session->CurrentSettings();
   settings.misses = MissesGroup->checkedAction()->data().toInt();
   settings.goal = static_cast<Goal>(GoalGroup->checkedAction()->data().toInt());
+  settings.variants = Variants1->isChecked();
+  settings.asking.kinds = 0;
+  for (const QAction* item : Questions1->actions())
+    if (item->isChecked()) settings.asking.kinds |= KindBit(static_cast<Kind>(item->data().toInt()));
+  if (settings.asking.kinds == 0) {
+    ShowSettings(session->CurrentSettings());
+    throw std::runtime_error("At least one kind of question must be asked");
+  }
   session->Choose(settings);
 }
 
 void Torvb::ShowSettings(const Settings& settings) {
   MissesGroup->actions().at(settings.misses)->setChecked(true);
   GoalGroup->actions().at(static_cast<int>(settings.goal))->setChecked(true);
+  for (QAction* item : Questions1->actions())
+    item->setChecked(settings.asking.kinds & KindBit(static_cast<Kind>(item->data().toInt())));
+  Variants1->setChecked(settings.variants);
+}
+
+void Torvb::Avoid1Click() {
+  TfrmAvoid dialog(session->CurrentSettings().asking.avoid, this);
+  if (!dialog.Execute()) return;
+  Settings settings = session->CurrentSettings();
+  settings.asking.avoid = dialog.Avoided();
+  session->Choose(settings);
+}
+
+// The trade-offs of every allowance and goal; the one chosen there becomes
+// the settings, and is built.
+void Torvb::Tradeoffs1Click() {
+  session->FindTradeoffs([this](const std::vector<Tradeoff>& rows) {
+    Settings settings = session->CurrentSettings();
+    TfrmTradeoffs dialog(rows, settings.misses, settings.goal, this);
+    if (!dialog.Execute()) return;
+    const auto chosen = dialog.Chosen();
+    if (!chosen) return;
+    settings.misses = chosen->first;
+    settings.goal = chosen->second;
+    session->Choose(settings);
+    if (session->Result().Count() == 0) session->Build();
+  });
+}
+
+void Torvb::Spellings1Click() {
+  session->CheckSpellings([this](const Spellings& list, const std::vector<Astray>& astray) {
+    TfrmSpellings(list, astray, this).Execute();
+  });
+}
+
+void Torvb::Misspellings1Click() {
+  const auto candidates = session->LikelyMisspellings();
+  TfrmMisspellings dialog(candidates.words, candidates.spellings, this);
+  if (dialog.Execute()) session->AddSpellings(dialog.Checked());
+}
+
+void Torvb::Export1Click() {
+  session->RequireIdle();
+  if (ExportDialog1->Execute()) session->ExportPage(ToPath(ExportDialog1->FileName()));
 }
 
 void Torvb::Suggest1Click() { session->Suggest(); }

@@ -56,11 +56,13 @@ class Torvb : public QMainWindow {
   FileDialog* OpenDialog1;
   FileDialog* SaveDialog1;  // Save's
   FileDialog* SaveDialog2;  // SaveResult's, so that each offers its own file
+  FileDialog* ExportDialog1;  // Export for phone's, for HTML pages
 
   QMenuBar* MainMenu1;
   QMenu* FIle1;
   QAction* Open1;
   QAction* Save1;
+  QAction* Export1;  // Export for phone…
   QAction* N1;
   QAction* End1;
   QMenu* Data1;  // Words
@@ -70,13 +72,19 @@ class Torvb : public QMainWindow {
   QAction* Save2;  // Build
   QAction* Suggest1;
   QAction* N3;
-  QMenu* Misses1;  // 0-3 no answers on any path, 2 by default
+  QMenu* Misses1;  // 0-5 no answers on any path, 2 by default
   QActionGroup* MissesGroup;
   QMenu* Goal1;  // which of the list's trees Build shows
   QActionGroup* GoalGroup;
+  QMenu* Questions1;  // the kinds of question asked, each checkable
+  QAction* Variants1;  // Spelling variants: a line's spellings after '|'
+  QAction* Avoid1;     // Avoid letters…
+  QAction* Tradeoffs1;
   QAction* N4;
   QAction* Chart1;
   QAction* Rehearse1;
+  QAction* Spellings1;     // Check spellings…
+  QAction* Misspellings1;  // Likely misspellings…
   QAction* N5;
   QAction* Undo1;  // Ctrl+Z
   QAction* Redo1;  // Ctrl+Shift+Z, Ctrl+Y
@@ -102,6 +110,11 @@ class Torvb : public QMainWindow {
   void Suggest1Click();
   void Chart1Click();
   void Rehearse1Click();
+  void Export1Click();
+  void Avoid1Click();
+  void Tradeoffs1Click();
+  void Spellings1Click();
+  void Misspellings1Click();
   void SaveResultClick();
   void End1Click();
   void About1Click();
