@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -24,7 +26,11 @@
 #include "ui/listbox.h"
 #include "ui/orvb.h"
 #include "tree/search.h"
+#include "ui/avoid/avoid.h"
+#include "ui/misspellings/misspellings.h"
 #include "ui/readme/readme.h"
+#include "ui/spellings/spellings.h"
+#include "ui/tradeoffs/tradeoffs.h"
 #include "session/session.h"
 #include "session/settings.h"
 #include "uitest.h"
@@ -32,6 +38,10 @@
 
 using orvella::Application;
 using orvella::frmReadme;
+using orvella::TfrmAvoid;
+using orvella::TfrmMisspellings;
+using orvella::TfrmSpellings;
+using orvella::TfrmTradeoffs;
 using orvella::orvb;
 using orvella::test::Choose;
 using orvella::test::ChooseIn;
@@ -340,6 +350,83 @@ class OrvbTest : public QObject {
     Choose(orvb->Data1, orvb->Save2);
     QCOMPARE(Items(*orvb->OutList), QStringList{"No Solution found!"});
     QVERIFY(QGuiApplication::overrideCursor() == nullptr);  // the wait cursor is gone
+  }
+
+  // --- questions, variants and avoided letters ---
+
+  // The kinds of question and the variants are chosen in the Words menu and
+  // the tree on show follows; the last kind cannot be taken away.
+  void questionsAndVariantsBuildTheirTree() {
+    for (auto w : {"NO", "ON"}) Type(w);
+    QTest::mouseClick(orvb->Build, Qt::LeftButton);
+    QCOMPARE(Items(*orvb->OutList), QStringList{"No Solution found!"});
+    orvb->Questions1->actions().at(1)->trigger();  // First letter
+    QCOMPARE(Items(*orvb->OutList), (QStringList{"first N", "   - ON", "", "- NO"}));
+    QCOMPARE(orvb->session->CurrentSettings().asking.kinds, orvella::kContainsOnly | orvella::KindBit(orvella::Kind::First));
+    orvb->Questions1->actions().at(0)->trigger();
+    orvb->Questions1->actions().at(1)->trigger();  // none left: refused, and shown again as it was
+    QCOMPARE(boxes->shown.size(), 1u);
+    QCOMPARE(boxes->shown[0].text, QStringLiteral("At least one kind of question must be asked."));
+    QVERIFY(orvb->Questions1->actions().at(1)->isChecked());
+
+    // Only first letters now: AB and its variant AC share one.
+    Type("AB|AC");
+    orvb->Variants1->trigger();
+    QVERIFY(orvb->session->CurrentSettings().variants);
+    QCOMPARE(Items(*orvb->OutList), (QStringList{"first A", "   first n", "      - ON", "", "   - NO", "", "- AB"}));
+  }
+
+  // Avoid letters… sets the letters its dialog gives; Trade-offs… sets and
+  // builds the cell chosen there.
+  void avoidedLettersAndTradeoffsComeFromTheirDialogs() {
+    for (auto w : {"CAT", "COW", "DOG"}) Type(w);
+    TfrmAvoid::testHook = [](TfrmAvoid& dialog) {
+      dialog.Letters->setText(QStringLiteral("c"));
+      dialog.OK->click();
+    };
+    orvb->Avoid1->trigger();
+    TfrmAvoid::testHook = nullptr;
+    QCOMPARE(orvb->session->CurrentSettings().asking.avoid, std::string("C"));
+    TfrmTradeoffs::testHook = [](TfrmTradeoffs& dialog) {
+      dialog.Table->setCurrentCell(1, 4);  // one miss, fewest questions
+      dialog.Build->click();
+    };
+    orvb->Tradeoffs1->trigger();
+    TfrmTradeoffs::testHook = nullptr;
+    QCOMPARE(orvb->session->CurrentSettings().misses, 1);
+    QCOMPARE(orvb->session->CurrentSettings().goal, orvella::Goal::FewestQuestions);
+    QCOMPARE(orvb->MissesGroup->checkedAction()->text(), QStringLiteral("1"));
+    QVERIFY(!Items(*orvb->OutList).isEmpty());
+    for (const auto& line : Items(*orvb->OutList)) QVERIFY2(!line.trimmed().startsWith(u'C'), qPrintable(line));
+  }
+
+  // The spelling check names the variants the words' own tree loses; the
+  // likely misspellings checked come in as variants.
+  void spellingsAndMisspellingsUseTheList() {
+    for (auto w : {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra|Lybra", "Scorpio"}) Type(w);
+    QStringList astray;
+    TfrmSpellings::testHook = [&](TfrmSpellings& dialog) {
+      for (int i = 0; dialog.AstrayList && i < dialog.AstrayList->count(); ++i) astray << dialog.AstrayList->item(i)->text();
+      dialog.Close->click();
+    };
+    orvb->Spellings1->trigger();
+    TfrmSpellings::testHook = nullptr;
+    QCOMPARE(astray.size(), 1);
+    QVERIFY2(astray[0].startsWith(QStringLiteral("Lybra")), qPrintable(astray[0]));
+    TfrmMisspellings::testHook = [](TfrmMisspellings& dialog) { dialog.AddChecked->click(); };
+    orvb->Misspellings1->trigger();
+    TfrmMisspellings::testHook = nullptr;
+    QVERIFY(orvb->session->CurrentSettings().variants);
+    QVERIFY(Items(*orvb->wordList).contains(QStringLiteral("Scorpio|Scorpyo|Skorpio|Zcorpio")));
+  }
+
+  void exportWritesThePhonePage() {
+    for (auto w : {"CAT", "COW", "DOG"}) Type(w);
+    const QString file = dir->filePath(QStringLiteral("cats.html"));
+    dialogs->answers = {file};
+    orvb->Export1->trigger();
+    QCOMPARE(dialogs->shown.back().filters, QStringList{"*.html"});
+    QVERIFY(Contents(file).contains("\"word\":\"DOG\""));
   }
 
   // --- misses and goal ---
