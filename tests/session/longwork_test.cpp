@@ -11,7 +11,7 @@
 #include "sessiontest.h"
 
 using orvella::LongWork;
-using orvella::test::Gate;
+using orvella::test::BackgroundGate;
 
 namespace {
 
@@ -74,7 +74,7 @@ class LongWorkTest : public QObject {
   }
   void longWorkEndsInTheBackground() {
     QFETCH(bool, cancel);
-    Gate gate;
+    BackgroundGate gate;
     LongWork work;
     QSignalSpy busy(&work, &LongWork::BusyChanged);
     Ends ends;
@@ -95,7 +95,7 @@ class LongWorkTest : public QObject {
   }
 
   void backgroundErrorGoesToFailed() {
-    Gate gate;
+    BackgroundGate gate;
     LongWork work;
     QSignalSpy failed(&work, &LongWork::Failed);
     Ends ends;
@@ -109,7 +109,7 @@ class LongWorkTest : public QObject {
 
   // Destroyed while work runs: stops it and waits for its end.
   void destructorStopsTheWork() {
-    Gate gate;
+    BackgroundGate gate;
     auto work = std::make_unique<LongWork>();
     Ends ends;
     Start(*work, ends);

@@ -29,7 +29,7 @@ using orvella::Session;
 using orvella::Settings;
 using orvella::Suggestion;
 using orvella::TextList;
-using orvella::test::Gate;
+using orvella::test::BackgroundGate;
 
 Q_DECLARE_METATYPE(Goal)
 
@@ -649,7 +649,7 @@ class SessionTest : public QObject {
     session->Choose({misses, goal});
     const LineList words = {"ARC", "BEAD", "CHIDE", "DOG", "EMU", "FIG", "GNU", "HEX", "IBIS", "JAM", "KIWI"};
     for (const auto& w : words) session->Add(QString::fromLatin1(w));
-    Gate gate;
+    BackgroundGate gate;
     session->Build();
     QVERIFY(session->Busy());
     gate.Open();
@@ -675,7 +675,7 @@ class SessionTest : public QObject {
     QSignalSpy built(session.get(), &Session::Built);
     QSignalSpy suggested(session.get(), &Session::Suggested);
     bool found = false;
-    Gate gate;
+    BackgroundGate gate;
     if (command == "Build") session->Build();
     if (command == "Suggest") session->Suggest();
     if (command == "FindTree") session->FindTree([&](const BuiltTree&) { found = true; });
@@ -692,7 +692,7 @@ class SessionTest : public QObject {
   void searchErrorGoesToFailed() {
     for (auto w : {"CAT", "COW", "DOG"}) session->Add(w);
     QSignalSpy failed(&session->Searches(), &orvella::LongWork::Failed);
-    Gate gate;
+    BackgroundGate gate;
     session->Build();
     gate.Open("the search failed");
     QTRY_COMPARE(failed.count(), 1);
@@ -757,7 +757,7 @@ class SessionTest : public QObject {
     };
     QVERIFY(!session->Busy());
     session->RequireIdle();  // no search, no refusal
-    auto gate = std::make_unique<Gate>();
+    auto gate = std::make_unique<BackgroundGate>();
     session->Build();
     QVERIFY(session->Busy());
     QVERIFY_THROWS_EXCEPTION(BusyError, session->RequireIdle());
@@ -779,7 +779,7 @@ class SessionTest : public QObject {
   // Saving only reads the list, so it runs while a search does.
   void saveRunsWhileASearchDoes() {
     session->Add(QStringLiteral("CAT"));
-    Gate gate;
+    BackgroundGate gate;
     session->Build();
     QVERIFY(session->Busy());
     const QString file = dir->filePath(QStringLiteral("words.txt"));

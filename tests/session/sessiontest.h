@@ -15,6 +15,7 @@
 #include <string>
 
 #include "session/longwork.h"
+#include "tests/support/gate.h"
 
 // Each test program keeps its settings in a folder of its own, so that tests
 // running side by side never see each other's choices. Searches end before
@@ -34,44 +35,9 @@
 namespace orvella::test {
 
 // Sends every search to the background at once and holds it at its start
-// until it is opened or the search is cancelled; then the search goes on, or
-// fails with `error` when set.
-class Gate {
- public:
-  Gate() {
-    LongWork::patience = std::chrono::milliseconds(0);
-    LongWork::testHook = [this](const std::atomic<bool>& stop) {
-      std::unique_lock lock(mutex_);
-      ++entered_;
-      while (!open_ && !stop) changed_.wait_for(lock, std::chrono::milliseconds(1));
-      if (error_) throw std::runtime_error(*error_);
-    };
-  }
-  ~Gate() {
-    Open();
-    LongWork::testHook = nullptr;
-    LongWork::patience = std::chrono::hours(24);
-  }
-  Gate(const Gate&) = delete;
-  Gate& operator=(const Gate&) = delete;
-
-  void Open(std::optional<std::string> error = {}) {
-    const std::lock_guard lock(mutex_);
-    error_ = std::move(error);
-    open_ = true;
-    changed_.notify_all();
-  }
-  int Entered() {
-    const std::lock_guard lock(mutex_);
-    return entered_;
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  bool open_ = false;
-  int entered_ = 0;
-  std::optional<std::string> error_;
+// (tests/support/gate.h).
+struct BackgroundGate : Gate {
+  BackgroundGate() : Gate(true) {}
 };
 
 }  // namespace orvella::test

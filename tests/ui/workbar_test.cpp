@@ -17,11 +17,8 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 #include "tree/search.h"
@@ -33,6 +30,7 @@
 #include "session/settings.h"
 #include "ui/suggest/suggest.h"
 #include "ui/workbar.h"
+#include "tests/support/gate.h"
 #include "uitest.h"
 #include "windowtest.h"
 
@@ -47,6 +45,7 @@ using orvella::test::DialogAnswers;
 using orvella::test::Drop;
 using orvella::test::Edit;
 using orvella::test::ErrorBoxes;
+using orvella::test::Gate;
 using orvella::test::Item;
 using orvella::test::Items;
 using orvella::test::SaveAnswers;
@@ -54,41 +53,6 @@ using orvella::test::Select;
 using orvella::test::Type;
 
 namespace {
-
-// Holds every search at its start until it is opened or the search is
-// cancelled; then the search goes on, or fails with `error` when set.
-class Gate {
- public:
-  Gate() {
-    LongWork::testHook = [this](const std::atomic<bool>& stop) {
-      std::unique_lock lock(mutex_);
-      ++entered_;
-      while (!open_ && !stop) changed_.wait_for(lock, std::chrono::milliseconds(1));
-      if (error_) throw std::runtime_error(*error_);
-    };
-  }
-  ~Gate() { LongWork::testHook = nullptr; }
-  Gate(const Gate&) = delete;
-  Gate& operator=(const Gate&) = delete;
-
-  void Open(std::optional<std::string> error = {}) {
-    const std::lock_guard lock(mutex_);
-    error_ = std::move(error);
-    open_ = true;
-    changed_.notify_all();
-  }
-  int Entered() {
-    const std::lock_guard lock(mutex_);
-    return entered_;
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  bool open_ = false;
-  int entered_ = 0;
-  std::optional<std::string> error_;
-};
 
 QStringList Lines(const LineList& lines) {
   QStringList texts;

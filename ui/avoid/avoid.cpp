@@ -12,6 +12,7 @@
 #include "listfile/cp1252.h"
 #include "tree/questions.h"
 #include "session/codepage.h"
+#include "ui/modal.h"
 #include "ui/form.h"
 
 namespace orvella {
@@ -104,14 +105,7 @@ TfrmAvoid::TfrmAvoid(const std::string& avoid, QWidget* owner)
   Letters->setFocus();
 }
 
-bool TfrmAvoid::Execute() {
-  if (!testHook) return exec() == Accepted;
-  setResult(Rejected);
-  setWindowModality(Qt::ApplicationModal);
-  show();
-  testHook(*this);
-  return result() == Accepted;
-}
+bool TfrmAvoid::Execute() { return ExecuteModal(*this, testHook); }
 
 std::string TfrmAvoid::Avoided() const {
   QString letters = Letters->text();

@@ -12,6 +12,7 @@
 
 #include "tree/variants.h"
 #include "session/codepage.h"
+#include "ui/modal.h"
 #include "ui/form.h"
 
 namespace orvella {
@@ -103,14 +104,7 @@ TfrmMisspellings::TfrmMisspellings(const LineList& words, const std::vector<std:
   resize(340, Candidates ? 400 : sizeHint().height());
 }
 
-bool TfrmMisspellings::Execute() {
-  if (!testHook) return exec() == Accepted;
-  setResult(Rejected);
-  setWindowModality(Qt::ApplicationModal);
-  show();
-  testHook(*this);
-  return result() == Accepted;
-}
+bool TfrmMisspellings::Execute() { return ExecuteModal(*this, testHook); }
 
 std::vector<std::vector<std::string>> TfrmMisspellings::Checked() const {
   std::vector<std::vector<std::string>> checked(words_);

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "session/codepage.h"
+#include "ui/modal.h"
 #include "ui/form.h"
 
 namespace orvella {
@@ -70,14 +71,6 @@ TfrmSpellings::TfrmSpellings(const Spellings& list, const std::vector<Astray>& a
   resize(320, AstrayList ? minimumSizeHint().height() : sizeHint().height());
 }
 
-void TfrmSpellings::Execute() {
-  if (!testHook) {
-    exec();
-    return;
-  }
-  setWindowModality(Qt::ApplicationModal);
-  show();
-  testHook(*this);
-}
+void TfrmSpellings::Execute() { ExecuteModal(*this, testHook); }
 
 }  // namespace orvella

@@ -9,6 +9,7 @@
 
 #include "tree/texts.h"
 #include "session/codepage.h"
+#include "ui/modal.h"
 #include "ui/form.h"
 
 namespace orvella {
@@ -76,14 +77,7 @@ TfrmSuggest::TfrmSuggest(const LineList& words, const Suggestion& suggestion, QW
   resize(300, DropList ? 320 : sizeHint().height());
 }
 
-bool TfrmSuggest::Execute() {
-  if (!testHook) return exec() == Accepted;
-  setResult(Rejected);
-  setWindowModality(Qt::ApplicationModal);
-  show();
-  testHook(*this);
-  return result() == Accepted;
-}
+bool TfrmSuggest::Execute() { return ExecuteModal(*this, testHook); }
 
 std::vector<std::size_t> TfrmSuggest::Checked() const {
   std::vector<std::size_t> checked;

@@ -12,6 +12,7 @@
 
 #include "tree/texts.h"
 #include "session/codepage.h"
+#include "ui/modal.h"
 #include "ui/form.h"
 
 namespace orvella {
@@ -130,14 +131,7 @@ TfrmTradeoffs::TfrmTradeoffs(const std::vector<Tradeoff>& rows, int misses, Goal
   Table->setFocus();
 }
 
-bool TfrmTradeoffs::Execute() {
-  if (!testHook) return exec() == Accepted;
-  setResult(Rejected);
-  setWindowModality(Qt::ApplicationModal);
-  show();
-  testHook(*this);
-  return result() == Accepted;
-}
+bool TfrmTradeoffs::Execute() { return ExecuteModal(*this, testHook); }
 
 std::optional<std::pair<int, Goal>> TfrmTradeoffs::Chosen() const {
   return At(Table->currentRow(), Table->currentColumn());
