@@ -52,16 +52,6 @@ class Output {
   QBuffer buffer_;
 };
 
-// The chart's style for a PDF: letters stay letters, since a reader that
-// extracts the text (to search or copy it) takes a ligature for one
-// character, "Tintenﬂecks" for Tintenflecks.
-Style PdfStyle() {
-  Style style = DefaultStyle();
-  style.text.setStyleStrategy(QFont::PreferNoShaping);
-  style.label.setStyleStrategy(QFont::PreferNoShaping);
-  return style;
-}
-
 void Pdf(const QString& fileName, const LineList& words, const Solution& solution, const QPageLayout& page) {
   Output out(fileName);
   {
@@ -69,7 +59,7 @@ void Pdf(const QString& fileName, const LineList& words, const Solution& solutio
     pdf.setTitle(QStringLiteral("Chart"));
     pdf.setCreator(QStringLiteral("Orvella Builder"));
     pdf.setPageLayout(page);
-    const Style style = PdfStyle();
+    const Style style = PageStyle();
     const std::vector<Sheet> pages = Paginate(words, solution, style, ContentArea(pdf, style));
     QPainter painter;
     if (!painter.begin(&pdf)) CannotCreate(fileName);

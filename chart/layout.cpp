@@ -286,6 +286,13 @@ Sheet NoTree(const Style& style) {
 
 }  // namespace
 
+Style PageStyle() {
+  Style style = DefaultStyle();
+  style.text.setStyleStrategy(QFont::PreferNoShaping);
+  style.label.setStyleStrategy(QFont::PreferNoShaping);
+  return style;
+}
+
 Style DefaultStyle() {
   QFont font;
   font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});

@@ -23,6 +23,11 @@ struct Style {
 // smaller than 7 pt.
 Style DefaultStyle();
 
+// The same for pages, printed or PDF: letters stay letters, since a reader
+// that extracts a PDF's text (to search or copy it) takes a ligature for one
+// character, "Tintenﬂecks" for Tintenflecks.
+Style PageStyle();
+
 struct Box {
   enum class Kind {
     Question,  // "C?"

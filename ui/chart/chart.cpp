@@ -136,7 +136,7 @@ QPageLayout TfrmChart::PageLayout() const {
 void TfrmChart::PageChosen() {
   StoredSettings().setValue(kPageKey, PageSize->currentIndex());
   StoredSettings().setValue(kOrientationKey, Orientation->currentIndex());
-  const chart::Style style = chart::DefaultStyle();
+  const chart::Style style = chart::PageStyle();
   const QPageLayout page = PageLayout();
   const QSizeF area = page.paintRect(QPageLayout::Point).size() - QSizeF(0, chart::FooterHeight(style));
   Pages->setText(Plural(chart::Paginate(tree_.words, tree_.solution, style, area).size(), "page", "pages"));
@@ -144,7 +144,7 @@ void TfrmChart::PageChosen() {
 
 void TfrmChart::PrintOn(QPrinter& printer) {
   const WaitCursor wait;
-  const chart::Style style = chart::DefaultStyle();
+  const chart::Style style = chart::PageStyle();
   const auto pages = chart::Paginate(tree_.words, tree_.solution, style, chart::ContentArea(printer, style));
   QPainter painter(&printer);
   chart::PaintPages(printer, painter, pages, style);

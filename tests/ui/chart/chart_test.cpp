@@ -171,6 +171,25 @@ class ChartTest : public QObject {
     QCOMPARE(text.count(u'\f'), previewPages);
   }
 
+  // Printed to a PDF, words keep their letters: no ligature stands for "fl".
+  void printedWordsHaveNoLigatures() {
+    QTest::mouseClick(orvb->Button3, Qt::LeftButton);
+    const QStringList words = {"Tintenflecks", "Schiff", "Kaffeefilter", "offizielle"};
+    for (const auto& w : words) Type(w);
+    Choose(orvb->Data1, orvb->Chart1);
+    TfrmChart* chart = orvella::test::Owned<TfrmChart>();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("printed.pdf"));
+    TfrmChart::testHook = [&](QPrintPreviewDialog& preview) {
+      preview.printer()->setOutputFormat(QPrinter::PdfFormat);
+      preview.printer()->setOutputFileName(file);
+      return true;
+    };
+    QTest::mouseClick(chart->findChild<QToolBar*>()->widgetForAction(chart->Print), Qt::LeftButton);
+    const QString text = PdfText(file);
+    for (const auto& w : words) QVERIFY2(text.contains(w), qPrintable(text));
+  }
+
   void pageChoiceCountsPages() {
     Choose(orvb->Data1, orvb->Chart1);
     TfrmChart* chart = orvella::test::Owned<TfrmChart>();
