@@ -127,7 +127,9 @@ Torvb::Torvb() : session(new Session(this)) {
 
   // Ctrl+Z undoes typing in the edit box first (see eventFilter), but only
   // typing since the list last changed: the more recent change goes first.
-  connect(&session->History(), &QUndoStack::indexChanged, edWord, [this] { ForgetTyping(*edWord); });
+  // The edit box, not the window: the session, its child, may still signal
+  // while the window is being destroyed.
+  connect(&session->History(), &QUndoStack::indexChanged, edWord, [edit = edWord] { ForgetTyping(*edit); });
   connect(session, &Session::StatusChanged, this, &Torvb::ShowStatus);
   connect(session, &Session::SettingsChanged, this, &Torvb::ShowSettings);
   connect(session, &Session::Suggested, this, &Torvb::Offer);
