@@ -22,12 +22,21 @@ class Gate {
     LongWork::testHook = [this](const std::atomic<bool>& stop) {
       std::unique_lock lock(mutex_);
       ++entered_;
+      ++inside_;
       while (!open_ && !stop) changed_.wait_for(lock, std::chrono::milliseconds(1));
+      --inside_;
+      changed_.notify_all();
       if (error_) throw std::runtime_error(*error_);
     };
   }
+  // Opens the gate and waits until no search is inside it any more: a search
+  // still on its way out must not find the gate gone.
   ~Gate() {
     Open();
+    {
+      std::unique_lock lock(mutex_);
+      changed_.wait(lock, [this] { return inside_ == 0; });
+    }
     LongWork::testHook = nullptr;
     if (background_) LongWork::patience = std::chrono::hours(24);
   }
@@ -51,6 +60,7 @@ class Gate {
   std::condition_variable changed_;
   bool open_ = false;
   int entered_ = 0;
+  int inside_ = 0;
   std::optional<std::string> error_;
 };
 
