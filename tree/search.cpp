@@ -75,7 +75,9 @@ void Resolve(LetterTree& tree, const Items& items) {
 
 Solution SolveItems(const Items& items, std::size_t words, const SolveOptions& options) {
   Solution solution;
-  if (BeyondCapacity(words, Splitting(items.sigs, [](const Signature& s) { return s; }), options.misses))
+  // Plain words were counted before their items were made (Solve).
+  const bool counted = !items.Variants() && items.questions.Plain();
+  if (!counted && BeyondCapacity(words, Splitting(items.sigs, [](const Signature& s) { return s; }), options.misses))
     return solution;
   Work check(options.check, options.stop);
   if (!Solvable(items.sigs, options.misses, &check, items.word)) {
