@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
+#include <span>
 
 #include "listfile/linelist.h"
 #include "tree/search.h"
@@ -11,7 +13,8 @@ namespace orvella::cli {
 
 // Prints the tree of a list as one JSON document on a line, UTF-8: the
 // document of page::TreeDocument (page/document.h).
-void PrintTreeJson(std::ostream& out, const LineList& words, const SolveOptions& options, const Solution& solution);
+void PrintTreeJson(std::ostream& out, const LineList& words, const SolveOptions& options, const Solution& solution,
+                   std::span<const std::uint64_t> weights = {});
 
 // Prints the trade-offs as one JSON document on a line: an array of
 // {"misses", "tree" (true, false or null when unsettled), "goals": {goal:

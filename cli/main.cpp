@@ -18,6 +18,8 @@
 #include "listfile/linefile.h"
 #include "page/page.h"
 #include "tree/search.h"
+#include "tree/slips.h"
+#include "tree/weights.h"
 #include "tree/suggest.h"
 #include "tree/texts.h"
 #include "tree/tradeoffs.h"
@@ -135,13 +137,30 @@ void PrintTradeoffs(const orvella::Spellings& list, const orvella::cli::Options&
   for (const auto& line : orvella::TradeoffLines(rows)) PrintLine(line, encoding);
 }
 
+// Why a list has no tree that allows for the slip: which allowance has one.
+std::string NoSlipTree(const orvella::Spellings& list, orvella::SolveOptions options,
+                       const orvella::Solution& solution) {
+  const int misses = options.misses;
+  if (!solution.optimal) return "Too hard to settle within the work allowed.";
+  std::string text = "No tree finds the word after a slip with " + std::to_string(misses) +
+                     (misses == 1 ? " miss" : " misses");
+  options.goal = orvella::Goal::First;
+  for (options.misses = misses + 1; options.misses <= orvella::kMostMisses; ++options.misses)
+    if (orvella::SolveSpellings(list, options).tree)
+      return text + "; " + std::to_string(options.misses) + " misses have one.";
+  return text + " or up to " + std::to_string(orvella::kMostMisses) + ".";
+}
+
 int Run(const orvella::cli::Options& options) {
   orvella::cli::CheckChart(options.chart);
   LineList lines;
   const Encoding encoding = ReadWords(options.wordFile, options.encoding, lines);
+  std::vector<std::uint64_t> weights;
+  if (options.weights) weights = orvella::TakeWeights(lines);
   // The spelling check reads the variants that the tree then leaves out.
   const bool variants = options.variants || options.checkSpellings || options.likelyMisspellings;
-  const orvella::Spellings list = variants ? orvella::ParseSpellings(lines) : orvella::PlainSpellings(std::move(lines));
+  orvella::Spellings list = variants ? orvella::ParseSpellings(lines) : orvella::PlainSpellings(std::move(lines));
+  list.weights = std::move(weights);
   const LineList& words = list.words;
   const int misses = options.solve.misses;
   if (options.suggest) {
@@ -180,7 +199,7 @@ int Run(const orvella::cli::Options& options) {
   const bool page = !options.pageFile.empty();
   if (page) orvella::page::WritePage(options.pageFile, words, options.solve, solution, PageTitle(options.wordFile));
   if (options.json) {
-    orvella::cli::PrintTreeJson(std::cout, words, options.solve, solution);
+    orvella::cli::PrintTreeJson(std::cout, words, options.solve, solution, list.weights);
     if (!std::cout.flush()) throw std::runtime_error(OutputError());
   } else if (chart || page) {
     // The chart or the page is the answer: nothing on standard output.
@@ -190,11 +209,17 @@ int Run(const orvella::cli::Options& options) {
     PrintLine(orvella::kNoSolution, encoding);
   }
   if (!Flushed()) throw std::runtime_error(OutputError());  // before any file is written
+  if (!solution.tree && options.solve.slip != orvella::Slip::None) Tell(NoSlipTree(list, options.solve, solution));
   if (options.stats) {
-    if (!solution.tree)
+    if (!solution.tree) {
       Tell(orvella::Summary(words, orvella::Suggest(list, options.solve.asking, misses)));
-    else if (!solution.tree->Empty())
-      Tell(orvella::StatsLine(orvella::StatsOf(*solution.tree), solution.optimal));
+    } else if (!solution.tree->Empty()) {
+      std::string line = orvella::StatsLine(orvella::StatsOf(*solution.tree), solution.optimal);
+      if (options.solve.slip != orvella::Slip::None) line += " \xB7 " + orvella::SlipText(*solution.tree);
+      if (!list.weights.empty())
+        line += " \xB7 " + orvella::ExpectedText(orvella::ExpectedOf(*solution.tree, list.weights));
+      Tell(line);
+    }
   }
   if (!options.resultFile.empty()) orvella::Write(options.resultFile, orvella::ResultLines(words, solution), encoding);
   return orvella::cli::kExitOk;

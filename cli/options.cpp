@@ -57,8 +57,21 @@ std::optional<int> Parse(int argc, const char* const* argv, Options& options) {
   app.add_option("--goal", goal,
                  "Which tree: first (at every question the first ranked letter that leads to a tree),\n"
                  "fewest-misses (the fewest no answers in all, then the fewest questions) or\n"
-                 "fewest-questions (the fewest questions in all, then the fewest no answers)")
+                 "fewest-questions (the fewest questions in all, then the fewest no answers) or\n"
+                 "early-hits (the fewest no answers to the first question, then to the second, and so on,\n"
+                 "then the fewest questions); with --weights the totals are weighted")
       ->check(CLI::IsMember(goalNames));
+  std::vector<std::string> slipNames;
+  for (const auto& [name, s] : page::kSlips) slipNames.emplace_back(name);
+  std::string slip = "none";
+  app.add_option("--slip", slip,
+                 "Which one wrong answer the tree still finds the word after: none (default), overlooked\n"
+                 "(once a no although the word has what was asked) or any (any one answer, either way;\n"
+                 "a question may then be asked again). The misses count the honest answers")
+      ->check(CLI::IsMember(slipNames));
+  app.add_flag("--weights", options.weights,
+               "Read a line ending in * and a positive number (Ace of Spades *25) as a word of that\n"
+               "weight (default 1); the goals then weigh each word's questions and misses by it");
   app.add_flag("--json", options.json, "Print the tree and its statistics as one JSON document (UTF-8)");
   app.add_flag("--stats", options.stats,
                "Also print on standard error the tree's words, questions and misses per word, or why\n"
@@ -143,6 +156,8 @@ std::optional<int> Parse(int argc, const char* const* argv, Options& options) {
   }
   for (const auto& [name, g] : kGoals)
     if (name == goal) options.solve.goal = g;
+  for (const auto& [name, s] : page::kSlips)
+    if (name == slip) options.solve.slip = s;
   options.encoding = kEncodings.at(encoding);
   options.solve.asking.kinds = 0;
   for (const auto& k : KindNames(kinds)) options.solve.asking.kinds |= KindBit(*KindNamed(k));

@@ -32,6 +32,7 @@ struct Options {
   bool checkSpellings = false;      // list the variants the words' tree loses
   bool likelyMisspellings = false;  // print the list with likely misspellings added
   bool tradeoffs = false;           // a table of every allowance of misses
+  bool weights = false;             // a line may end in "*" and its weight
 };
 
 using page::GoalName;

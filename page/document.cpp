@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "listfile/cp1252.h"
+#include "tree/weights.h"
 
 namespace orvella::page {
 
@@ -20,6 +21,12 @@ json NodeJson(const LineList& words, const LetterTree& tree, std::int32_t node, 
     if (const auto others = tree.spellings.find(node); others != tree.spellings.end()) {
       json& spellings = leaf["spellings"] = json::array();
       for (const auto& s : others->second) spellings.push_back(Cp1252ToUtf8(s));
+    }
+    if (const auto slipped = tree.slips.find(node); slipped != tree.slips.end()) {
+      const Question q = slipped->second.front();
+      const char letter = static_cast<char>(q.letter);
+      leaf["slip"] = true;
+      leaf["slipped"] = {{"ask", Cp1252ToUtf8({&letter, 1})}, {"kind", KindName(q.kind)}};
     }
     return leaf;
   }
@@ -43,18 +50,26 @@ std::string_view GoalName(Goal goal) {
   return {};
 }
 
-json TreeDocument(const LineList& words, const SolveOptions& options, const Solution& solution) {
-  json doc = {{"found", solution.tree.has_value()},
-              {"misses", options.misses},
-              {"goal", GoalName(options.goal)},
-              {"optimal", solution.optimal},
-              {"words", words.size()},
-              {"tree", nullptr},
-              {"stats", nullptr}};
+json TreeDocument(const LineList& words, const SolveOptions& options, const Solution& solution,
+                  std::span<const std::uint64_t> weights) {
+  json doc = {{"found", solution.tree.has_value()}, {"misses", options.misses}, {"goal", GoalName(options.goal)}};
+  if (options.slip != Slip::None)
+    for (const auto& [name, slip] : kSlips)
+      if (slip == options.slip) doc["slip"] = name;
+  doc["optimal"] = solution.optimal;
+  doc["words"] = words.size();
+  doc["tree"] = nullptr;
+  doc["stats"] = nullptr;
   if (solution.tree) {
     const LetterTree& tree = *solution.tree;
     if (!tree.Empty()) doc["tree"] = NodeJson(words, tree, tree.root, options.asking.kinds != kContainsOnly);
-    doc["stats"] = StatsDocument(StatsOf(tree));
+    json& stats = doc["stats"] = StatsDocument(StatsOf(tree));
+    if (options.slip != Slip::None)
+      stats["slipped"] = {{"questions", tree.slipQuestions}, {"misses", tree.slipMisses}};
+    if (!weights.empty()) {
+      const Expected e = ExpectedOf(tree, weights);
+      stats["expected"] = {{"questions", TwoDecimals(e.questions)}, {"misses", TwoDecimals(e.misses)}};
+    }
   }
   return doc;
 }

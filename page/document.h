@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <cstdint>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -13,13 +15,21 @@
 namespace orvella::page {
 
 // The names goals have on the command line and in the document.
-inline constexpr std::array<std::pair<std::string_view, Goal>, 3> kGoals = {{
+inline constexpr std::array<std::pair<std::string_view, Goal>, 4> kGoals = {{
     {"first", Goal::First},
     {"fewest-misses", Goal::FewestMisses},
     {"fewest-questions", Goal::FewestQuestions},
+    {"early-hits", Goal::EarlyHits},
 }};
 
-// A goal's name: "first", "fewest-misses", "fewest-questions".
+// The names of the slips on the command line and in the document.
+inline constexpr std::array<std::pair<std::string_view, Slip>, 3> kSlips = {{
+    {"none", Slip::None},
+    {"overlooked", Slip::Overlooked},
+    {"any", Slip::Any},
+}};
+
+// A goal's name: "first", "fewest-misses", "fewest-questions", "early-hits".
 std::string_view GoalName(Goal goal);
 
 // The tree of a list as one JSON document, text in UTF-8, keys in this order:
@@ -28,9 +38,14 @@ std::string_view GoalName(Goal goal);
 // when there is no tree and for a list of no words. Where other kinds than
 // "contains" may be asked, every question says its "kind" after "ask"; a
 // leaf that only other spellings of its word reach lists them as
-// "spellings". What `orvella-tree --json` prints and what the phone page
-// reads.
-nlohmann::ordered_json TreeDocument(const LineList& words, const SolveOptions& options, const Solution& solution);
+// "spellings". With a slip allowed, "slip" (its name) follows "goal", a leaf
+// that only a slip reaches has "slip": true and "slipped": {"ask", "kind"}
+// (the topmost question that slipped), and the stats add "slipped":
+// {"questions", "misses"}, the most on a path with a slip. With `weights`
+// (thousandths, by word) the stats add "expected": {"questions", "misses"}.
+// What `orvella-tree --json` prints and what the phone page reads.
+nlohmann::ordered_json TreeDocument(const LineList& words, const SolveOptions& options, const Solution& solution,
+                                    std::span<const std::uint64_t> weights = {});
 
 // A tree's figures: {"questions": {"max", "mean"}, "misses": {"max", "mean"}},
 // the means to two decimals.

@@ -10,6 +10,7 @@
 #include "tree/first.h"
 #include "tree/items.h"
 #include "tree/optimize.h"
+#include "tree/slips.h"
 #include "tree/work.h"
 
 namespace orvella {
@@ -73,7 +74,41 @@ void Resolve(LetterTree& tree, const Items& items) {
       }
 }
 
-Solution SolveItems(const Items& items, std::size_t words, const SolveOptions& options) {
+// With a slip allowed, weights or early hits: the search over runs.
+Solution SolveWithRuns(const Items& items, std::span<const std::uint64_t> weights, const SolveOptions& options) {
+  Solution solution;
+  RunsResult found;
+  // A tree that allows for a slip is a tree of the honest answers too.
+  Work check(options.check, options.stop);
+  if (!Solvable(items.sigs, options.misses, &check, items.word)) {
+    solution.optimal = !check.Exhausted();
+    return solution;
+  }
+  if (options.slip == Slip::None) {
+    Work write(options.check, options.stop);
+    try {
+      found.tree = FirstTree(items, options.misses, write);
+    } catch (const OutOfCheckWork&) {
+      solution.optimal = false;
+      return solution;
+    }
+    if (options.goal != Goal::First) found = OptimizeRuns(items, weights, options, *found.tree);
+  } else {
+    found = SolveRuns(items, weights, options);
+  }
+  solution.optimal = found.optimal;
+  if (!found.tree) return solution;
+  const LetterTree places = *found.tree;
+  Resolve(*found.tree, items);
+  MarkSlips(*found.tree, places, items, options.slip);
+  solution.tree = std::move(found.tree);
+  return solution;
+}
+
+Solution SolveItems(const Items& items, std::size_t words, const SolveOptions& options,
+                    std::span<const std::uint64_t> weights = {}) {
+  if (options.slip != Slip::None || !weights.empty() || options.goal == Goal::EarlyHits)
+    return SolveWithRuns(items, weights, options);
   Solution solution;
   // Plain words were counted before their items were made (Solve).
   const bool counted = !items.Variants() && items.questions.Plain();
@@ -116,8 +151,8 @@ Solution Solve(const LineList& words, const SolveOptions& options) {
 }
 
 Solution SolveSpellings(const Spellings& list, const SolveOptions& options) {
-  if (list.others.empty()) return Solve(list.words, options);
-  return SolveItems(MakeItems(list.words, list.others, options.asking), list.words.size(), options);
+  if (list.others.empty() && list.weights.empty()) return Solve(list.words, options);
+  return SolveItems(MakeItems(list.words, list.others, options.asking), list.words.size(), options, list.weights);
 }
 
 LineList ResultLines(const LineList& words, const Solution& solution) {

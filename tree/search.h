@@ -20,6 +20,15 @@ enum class Goal {
   First,            // at every question the first letter of the set's ranking that leads to a tree
   FewestMisses,     // the least total of no answers over all words; then the fewest questions
   FewestQuestions,  // the fewest questions in total; then the fewest no answers
+  EarlyHits,        // the fewest no answers at the first question, then the second, ...; then the fewest questions
+};
+
+// Which wrong answer the tree allows for: it still ends at the spectator's
+// word after one.
+enum class Slip {
+  None,        // every answer true
+  Overlooked,  // once, a no where the word has what was asked; no question asked twice on a path
+  Any,         // any one answer wrong, either way; a question may be asked again
 };
 
 // How much work the goals other than First may do before they settle for the
@@ -45,6 +54,7 @@ struct SolveOptions {
   // Set by another thread to end the search: Solve then throws Cancelled (tree/work.h).
   const std::atomic<bool>* stop = nullptr;
   Asking asking{};  // which questions may be asked
+  Slip slip = Slip::None;
 };
 
 struct Solution {
@@ -61,7 +71,7 @@ Solution Solve(const LineList& words, const SolveOptions& options = {});
 
 // The same for words with other spellings: every spelling is taken to a leaf
 // of its word, within the misses allowed. The goals and the statistics count
-// each word's own spelling only.
+// each word's own spelling only, by its weight when the list has weights.
 Solution SolveSpellings(const Spellings& list, const SolveOptions& options = {});
 
 // The lines Build shows for a solution: the tree's, or the single line

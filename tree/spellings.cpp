@@ -60,6 +60,6 @@ Spellings ParseSpellings(const LineList& lines) {
   return list;
 }
 
-Spellings PlainSpellings(LineList words) { return {std::move(words), {}}; }
+Spellings PlainSpellings(LineList words) { return {std::move(words), {}, {}}; }
 
 }  // namespace orvella

@@ -22,6 +22,8 @@ struct Spellings {
   };
   LineList words;             // each line's first spelling: the word as its leaves show it
   std::vector<Other> others;  // every other spelling, in list order
+  // Each word's weight in thousandths (tree/weights.h); empty: all alike.
+  std::vector<std::uint64_t> weights;
 };
 
 // A list of variants that cannot be routed: the message (UTF-8) names the line.

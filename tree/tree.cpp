@@ -23,6 +23,11 @@ std::int32_t LetterTree::AddQuestion(unsigned char letter, std::int32_t yes, std
 
 std::string LeafText(const LineList& words, const LetterTree& tree, std::int32_t leaf) {
   std::string text = words[tree[leaf].word];
+  if (const auto slipped = tree.slips.find(leaf); slipped != tree.slips.end()) {
+    for (std::size_t i = 0; i < slipped->second.size(); ++i)
+      (text += i == 0 ? " (slip: " : ", ") += QuestionLabel(slipped->second[i].kind, slipped->second[i].letter);
+    return text += ')';
+  }
   const auto others = tree.spellings.find(leaf);
   if (others == tree.spellings.end()) return text;
   for (std::size_t i = 0; i < others->second.size(); ++i) (text += i == 0 ? " (" : ", ") += others->second[i];

@@ -36,18 +36,27 @@ struct LetterTree {
   // The leaves that only other spellings of their word reach, with those
   // spellings in list order.
   std::map<std::int32_t, std::vector<std::string>> spellings;
+  // With slips allowed: the leaves that only a slip reaches, with the
+  // questions whose answer slipped on the way there, from the top down.
+  std::map<std::int32_t, std::vector<Question>> slips;
+  // The most questions and the most no answers on a path with a slip.
+  int slipQuestions = 0;
+  int slipMisses = 0;
 
   bool Empty() const { return root < 0; }
   const Node& operator[](std::int32_t i) const { return nodes[static_cast<std::size_t>(i)]; }
   // Whether a leaf is the one its word's own spelling reaches.
-  bool Own(std::int32_t leaf) const { return spellings.empty() || !spellings.contains(leaf); }
+  bool Own(std::int32_t leaf) const {
+    return (spellings.empty() || !spellings.contains(leaf)) && (slips.empty() || !slips.contains(leaf));
+  }
 
   std::int32_t AddLeaf(std::uint32_t word);
   std::int32_t AddQuestion(unsigned char letter, std::int32_t yes, std::int32_t no, Kind kind = Kind::Contains);
 };
 
 // A leaf as the lines show it: the word, and the other spellings that alone
-// reach it in parentheses: "Libra (Lybra)".
+// reach it in parentheses: "Libra (Lybra)"; or the questions that slipped on
+// the way to a leaf only a slip reaches: "Taurus (slip: G)".
 std::string LeafText(const LineList& words, const LetterTree& tree, std::int32_t leaf);
 
 // The tree as text lines: a question is its heading (the indent and the
@@ -71,7 +80,8 @@ void ForEachLine(const LineList& words, const LetterTree& tree, F&& line, std::s
       const auto& n = tree[node];
       text.assign(indent);
       if (n.IsLeaf()) {
-        text.append("- ").append(tree.spellings.empty() ? words[n.word] : LeafText(words, tree, node));
+        text.append("- ").append(tree.spellings.empty() && tree.slips.empty() ? words[n.word]
+                                                                               : LeafText(words, tree, node));
         line(std::as_const(text));
         return;
       }

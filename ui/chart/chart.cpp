@@ -38,6 +38,7 @@ QString GoalName(Goal goal) {
     case Goal::First: return QStringLiteral("first ranked letter");
     case Goal::FewestMisses: return QStringLiteral("fewest misses");
     case Goal::FewestQuestions: return QStringLiteral("fewest questions");
+    case Goal::EarlyHits: return QStringLiteral("early hits");
   }
   return {};
 }

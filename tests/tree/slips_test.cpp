@@ -1,0 +1,147 @@
+// Slips, weights and early hits against a plain exhaustive search over every
+// tree: every honest run within the misses, every single slip at its word,
+// and the proven optimum of each goal equal to the exhaustive one.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/support/slips.h"
+#include "tree/random.h"
+#include "tree/search.h"
+#include "tree/spellings.h"
+#include "tree/weights.h"
+
+namespace orvella {
+namespace {
+
+using slips::CheckTree;
+using slips::Exhaustive;
+
+struct Setting {
+  const char* name;
+  Slip slip;
+  bool variants;
+  bool weights;
+  Asking asking;
+};
+
+void PrintTo(const Setting& s, std::ostream* os) { *os << s.name; }
+
+class Slips : public testing::TestWithParam<Setting> {};
+
+// For every goal and 0 to 3 misses: a tree exactly when the exhaustive search
+// finds one, every run at its word, and the optimum when proven.
+TEST_P(Slips, TreesAreValidAndGoalsOptimal) {
+  const Setting& setting = GetParam();
+  SplitMix64 rng(0x511b + static_cast<std::uint64_t>(setting.slip) * 7 + setting.variants * 3 + setting.weights +
+                 setting.asking.kinds * 31);
+  int lists = 0, trees = 0, proven = 0;
+  while (lists < 25) {
+    auto list = routing::RandomList(rng, setting.variants);
+    if (!list) continue;
+    ++lists;
+    if (setting.weights)
+      for (std::size_t w = 0; w < list->words.size(); ++w) list->weights.push_back(kWeightUnit * (1 + rng.Below(9)));
+    for (int misses = 0; misses <= 3; ++misses)
+      for (Goal goal : {Goal::First, Goal::FewestMisses, Goal::FewestQuestions, Goal::EarlyHits}) {
+        const SolveOptions options{.misses = misses, .goal = goal, .asking = setting.asking, .slip = setting.slip};
+        const slips::Setup setup{*list, list->weights, setting.asking, setting.slip, goal, misses};
+        const Solution s = SolveSpellings(*list, options);
+        const auto best = Exhaustive(setup).Best();
+        ASSERT_EQ(s.tree.has_value(), best.has_value()) << lists << " misses " << misses;
+        if (!s.tree) continue;
+        ++trees;
+        const auto checked = CheckTree(setup, *s.tree);
+        EXPECT_EQ(checked.faults, std::vector<std::string>{}) << lists << " misses " << misses;
+        if (goal != Goal::First && s.optimal) {
+          EXPECT_EQ(checked.cost, *best) << lists << " misses " << misses << " goal " << static_cast<int>(goal);
+          ++proven;
+        }
+        EXPECT_TRUE(s.optimal || goal != Goal::First);
+      }
+  }
+  EXPECT_GT(trees, 20);
+  EXPECT_GT(proven, trees / 2);
+}
+
+const Asking kKinds{.kinds = KindBit(Kind::Contains) | KindBit(Kind::First) | KindBit(Kind::Last), .avoid = {}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, Slips,
+    testing::Values(Setting{"plain_weights", Slip::None, false, true, {}},
+                    Setting{"plain_early", Slip::None, false, false, {}},
+                    Setting{"variants_kinds_weights", Slip::None, true, true, kKinds},
+                    Setting{"overlooked", Slip::Overlooked, false, false, {}},
+                    Setting{"overlooked_weights", Slip::Overlooked, false, true, {}},
+                    Setting{"overlooked_variants_kinds", Slip::Overlooked, true, true, kKinds},
+                    Setting{"overlooked_avoid", Slip::Overlooked, false, false, {.kinds = kContainsOnly, .avoid = "B"}},
+                    Setting{"any", Slip::Any, false, false, {}},
+                    Setting{"any_weights", Slip::Any, false, true, {}},
+                    Setting{"any_variants_kinds", Slip::Any, true, true, kKinds}),
+    [](const testing::TestParamInfo<Setting>& info) { return std::string(info.param.name); });
+
+const LineList kZodiac{"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo",
+                       "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
+const LineList kMonths{"January", "February", "March", "April", "May", "June",
+                       "July", "August", "September", "October", "November", "December"};
+
+// The figures the manual gives: the zodiac with two misses has 16 no answers
+// in all at best, 17 when one letter may be overlooked or any answer slip;
+// every one proven, and each tree right by the exhaustive check.
+TEST(Slips, ZodiacAndMonthsFigures) {
+  struct Case {
+    const LineList* words;
+    Slip slip;
+    std::uint64_t misses;  // in all, fewest misses with two per path
+  };
+  for (const Case& c : {Case{&kZodiac, Slip::None, 16}, Case{&kZodiac, Slip::Overlooked, 17},
+                        Case{&kZodiac, Slip::Any, 17}, Case{&kMonths, Slip::Overlooked, 0},
+                        Case{&kMonths, Slip::Any, 0}}) {
+    const SolveOptions options{.misses = 2, .goal = Goal::FewestMisses, .slip = c.slip};
+    const Solution s = SolveSpellings(PlainSpellings(*c.words), options);
+    ASSERT_TRUE(s.tree.has_value()) << static_cast<int>(c.slip);
+    EXPECT_TRUE(s.optimal) << static_cast<int>(c.slip);
+    const slips::Setup setup{PlainSpellings(*c.words), {}, {}, c.slip, Goal::FewestMisses, 2};
+    EXPECT_EQ(CheckTree(setup, *s.tree).faults, std::vector<std::string>{});
+    if (c.misses > 0) {
+      EXPECT_EQ(StatsOf(*s.tree).totalMisses, c.misses) << static_cast<int>(c.slip);
+    }
+    EXPECT_EQ(s.tree->slips.empty(), c.slip == Slip::None);
+  }
+}
+
+// A leaf only a slip reaches shows the word and the question that slipped.
+TEST(Slips, LinesNameTheSlip) {
+  const Solution s = SolveSpellings(PlainSpellings(kZodiac), {.misses = 2, .slip = Slip::Overlooked});
+  ASSERT_TRUE(s.tree.has_value());
+  const LineList lines = TreeLines(kZodiac, *s.tree);
+  std::size_t slipped = 0;
+  for (const auto& [leaf, questions] : s.tree->slips) {
+    const std::string text = kZodiac[(*s.tree)[leaf].word] + " (slip: " +
+                             QuestionLabel(questions.front().kind, questions.front().letter);
+    slipped += std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.ends_with("- " + text + ")"); });
+  }
+  EXPECT_GT(slipped, 0U);
+  EXPECT_EQ(slipped, s.tree->slips.size());
+}
+
+TEST(Weights, TakenOffTheLines) {
+  LineList lines{"Ace of Spades *25", "Libra|Lybra *9", "Blue*0.5", "Plain", "Seven  *  1.125 "};
+  EXPECT_EQ(TakeWeights(lines), (std::vector<std::uint64_t>{25000, 9000, 500, 1000, 1125}));
+  EXPECT_EQ(lines, (LineList{"Ace of Spades", "Libra|Lybra", "Blue", "Plain", "Seven"}));
+  for (const char* bad : {"A *0", "A *-2", "A *x", "A *", "A *1.2345", "A *1000001", "A *2.", "A *1e3", "A*B"}) {
+    LineList one{"Fine", bad};
+    try {
+      TakeWeights(one);
+      ADD_FAILURE() << bad;
+    } catch (const WeightError& e) {
+      EXPECT_TRUE(std::string(e.what()).starts_with("line 2:")) << e.what();
+    }
+    EXPECT_EQ(one[1], bad);  // the list stays as it was
+  }
+}
+
+}  // namespace
+}  // namespace orvella
