@@ -142,13 +142,13 @@ std::string NoSlipTree(const orvella::Spellings& list, orvella::SolveOptions opt
                        const orvella::Solution& solution) {
   const int misses = options.misses;
   if (!solution.optimal) return "Too hard to settle within the work allowed.";
-  std::string text = "No tree finds the word after a slip with " + std::to_string(misses) +
-                     (misses == 1 ? " miss" : " misses");
+  const std::string text = "No tree finds the word after a slip with " + std::to_string(misses);
   options.goal = orvella::Goal::First;
   for (options.misses = misses + 1; options.misses <= orvella::kMostMisses; ++options.misses)
     if (orvella::SolveSpellings(list, options).tree)
-      return text + "; " + std::to_string(options.misses) + " misses have one.";
-  return text + " or up to " + std::to_string(orvella::kMostMisses) + ".";
+      return text + (misses == 1 ? " miss; " : " misses; ") + std::to_string(options.misses) + " misses have one.";
+  if (misses >= orvella::kMostMisses) return text + " misses.";
+  return text + " to " + std::to_string(orvella::kMostMisses) + " misses.";
 }
 
 int Run(const orvella::cli::Options& options) {
