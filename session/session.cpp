@@ -147,7 +147,7 @@ void Session::Build() {
       [status](BuiltTree& built, const std::atomic<bool>& stop) {
         const auto& tree = built.solution.tree;
         if (!tree)
-          *status = Summary(built.words, orvella::Suggest({built.words, built.others}, built.settings.asking,
+          *status = Summary(built.words, orvella::Suggest({built.words, built.others, {}}, built.settings.asking,
                                                           built.settings.misses, kSuggestWork, &stop));
         else if (!tree->Empty())
           *status = StatsLine(StatsOf(*tree), built.solution.optimal);

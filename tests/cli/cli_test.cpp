@@ -145,7 +145,7 @@ const CliCase kCases[] = {
     {"MissesNotANumber", {"--misses", "two"}, "A\n", kUtf8, 2, "",
      "orvella-tree: --misses: Value two not in range 0 to 5 (see orvella-tree --help)\n"},
     {"UnknownGoal", {"--goal", "best"}, "A\n", kUtf8, 2, "",
-     "orvella-tree: --goal: best not in {first,fewest-misses,fewest-questions} (see orvella-tree --help)\n"},
+     "orvella-tree: --goal: best not in {first,fewest-misses,fewest-questions,early-hits} (see orvella-tree --help)\n"},
     {"Stats", {"--stats"}, "CAT\nCOW\nDOG\n", kUtf8, 0, kSevenLines,
      "3 words · up to 2 questions, 1.7 on average · up to 1 miss, 0.7 on average\n"},
     {"StatsWithoutATree", {"--stats"}, "NO\nON\n", kUtf8, 0, "No Solution found!\n",

@@ -33,6 +33,7 @@ QString GoalTitle(Goal goal) {
     case Goal::First: return QStringLiteral("First");
     case Goal::FewestMisses: return QStringLiteral("Fewest misses");
     case Goal::FewestQuestions: return QStringLiteral("Fewest questions");
+    case Goal::EarlyHits: return QStringLiteral("Early hits");
   }
   return {};
 }
