@@ -291,7 +291,7 @@ class Search {
 
   // The First tree of a set that has one: at every question the first place
   // of its ranking whose sides have trees.
-  std::int32_t WriteFirst(const WordSet& x, int allowance, LetterTree& tree) {
+  std::int32_t WriteFirst(const WordSet& x, int allowance, PlaceTree& tree) {
     if (!runs_.HasHonest(x)) allowance = 0;
     if (runs_.OneWord(x)) return tree.AddLeaf(runs_.ItemOf(x.First()));
     Runs::Split s;
@@ -365,7 +365,7 @@ class Search {
   }
 
   // Writes the best tree of x; of equal costs the place ranked first.
-  std::int32_t WriteBest(const WordSet& x, int allowance, LetterTree& tree) {
+  std::int32_t WriteBest(const WordSet& x, int allowance, PlaceTree& tree) {
     if (!runs_.HasHonest(x)) allowance = 0;
     if (runs_.OneWord(x)) return tree.AddLeaf(runs_.ItemOf(x.First()));
     const Cost best = Best(x, allowance, Never());
@@ -383,11 +383,11 @@ class Search {
   }
 
   // The cost of a tree of places (the First tree), by its honest runs.
-  Cost CostOf(const LetterTree& tree, const WordSet& all) {
+  Cost CostOf(const PlaceTree& tree, const WordSet& all) {
     const auto walk = [&](const auto& self, std::int32_t node, const WordSet& x) -> Cost {
       if (tree[node].IsLeaf()) return {};
       const auto slot = static_cast<std::size_t>(
-          std::lower_bound(places_.begin(), places_.end(), tree[node].letter) - places_.begin());
+          std::lower_bound(places_.begin(), places_.end(), tree[node].place) - places_.begin());
       Runs::Split s;
       runs_.Splits(x, slot, s);
       return Compose(Step(s), self(self, tree[node].yes, s.yes), self(self, tree[node].no, s.no));
@@ -487,7 +487,7 @@ class Search {
 RunsResult SolveRuns(const Items& items, std::span<const std::uint64_t> weights, const SolveOptions& options) {
   RunsResult result;
   Work check(options.check, options.stop);
-  LetterTree tree;
+  PlaceTree tree;
   try {
     Runs runs(items, weights, options, check);
     Search search(runs);
@@ -504,7 +504,7 @@ RunsResult SolveRuns(const Items& items, std::span<const std::uint64_t> weights,
 }
 
 RunsResult OptimizeRuns(const Items& items, std::span<const std::uint64_t> weights, const SolveOptions& options,
-                        const LetterTree& first) {
+                        const PlaceTree& first) {
   Work work(options.work, options.stop);
   try {
     Runs runs(items, weights, options, work);
@@ -515,7 +515,7 @@ RunsResult OptimizeRuns(const Items& items, std::span<const std::uint64_t> weigh
     const Cost found = search.Best(all, options.misses, limit);
     if (found >= Never()) return {first, false};  // every tree too deep to compare
     if (found >= limit) return {first, !search.Cut()};
-    LetterTree best;
+    PlaceTree best;
     best.root = search.WriteBest(all, options.misses, best);
     return {std::move(best), !search.Cut()};
   } catch (const OutOfWork&) {
@@ -523,13 +523,13 @@ RunsResult OptimizeRuns(const Items& items, std::span<const std::uint64_t> weigh
   }
 }
 
-void MarkSlips(LetterTree& tree, const LetterTree& places, const Items& items, Slip slip) {
+void MarkSlips(LetterTree& tree, const PlaceTree& places, const Items& items, Slip slip) {
   if (slip == Slip::None || places.Empty()) return;
   std::vector<bool> honest(places.nodes.size());
   std::map<std::int32_t, std::vector<std::pair<int, std::int32_t>>> slipped;  // leaf: (depth, node)
   const auto leafOf = [&](std::size_t item, std::int32_t node, int& questions, int& misses) {
     while (!places[node].IsLeaf()) {
-      const bool yes = items.sigs[item].Has(places[node].letter);
+      const bool yes = items.sigs[item].Has(places[node].place);
       ++questions;
       misses += !yes;
       node = yes ? places[node].yes : places[node].no;
@@ -543,7 +543,7 @@ void MarkSlips(LetterTree& tree, const LetterTree& places, const Items& items, S
     // Overlooking keeps the question overlooked, but no path asks it again.
     int depth = 0, misses = 0;
     for (std::int32_t node = places.root; !places[node].IsLeaf(); ++depth) {
-      const bool yes = items.sigs[i].Has(places[node].letter);
+      const bool yes = items.sigs[i].Has(places[node].place);
       if (slip == Slip::Any || yes) {
         int sq = depth + 1, sm = misses + (yes ? 1 : 0);
         const std::int32_t leaf = leafOf(i, yes ? places[node].no : places[node].yes, sq, sm);
@@ -560,7 +560,7 @@ void MarkSlips(LetterTree& tree, const LetterTree& places, const Items& items, S
     std::sort(nodes.begin(), nodes.end());
     nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
     auto& questions = tree.slips[leaf];
-    for (const auto& [depth, node] : nodes) questions.push_back(tree[node].Asks());
+    for (const auto& [depth, node] : nodes) questions.push_back(tree[node].question);
   }
 }
 

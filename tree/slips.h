@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tree/items.h"
+#include "tree/places.h"
 #include "tree/search.h"
 #include "tree/tree.h"
 
@@ -25,7 +26,7 @@ namespace orvella {
 // FirstTree() writes them). The check spends at most `options.check` steps;
 // past them there is no tree and `optimal` is false.
 struct RunsResult {
-  std::optional<LetterTree> tree;
+  std::optional<PlaceTree> tree;
   bool optimal = true;
 };
 RunsResult SolveRuns(const Items& items, std::span<const std::uint64_t> weights, const SolveOptions& options);
@@ -33,12 +34,12 @@ RunsResult SolveRuns(const Items& items, std::span<const std::uint64_t> weights,
 // The best tree for a goal of items without slips, given their First tree
 // (places and items), by weight and for early hits.
 RunsResult OptimizeRuns(const Items& items, std::span<const std::uint64_t> weights, const SolveOptions& options,
-                        const LetterTree& first);
+                        const PlaceTree& first);
 
 // Marks on `tree` the leaves that only a slip reaches, with the questions
 // that slipped, and the longest slipped paths; `places` is the same tree as
 // the search wrote it (places for questions, items for leaves).
-void MarkSlips(LetterTree& tree, const LetterTree& places, const Items& items, Slip slip);
+void MarkSlips(LetterTree& tree, const PlaceTree& places, const Items& items, Slip slip);
 
 // The most on a path with a slip, for the statistics: "with a slip up to 7
 // questions and 3 misses".

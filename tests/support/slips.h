@@ -56,7 +56,7 @@ struct Setup {
 // A question as one number, for sets of runs.
 inline int Code(Question q) { return static_cast<int>(q.kind) * 256 + q.letter; }
 
-inline Question QuestionOf(const LetterTree::Node& n) { return {n.kind, n.letter}; }
+inline Question QuestionOf(const LetterTree::Node& n) { return n.question; }
 
 // Adds a question's totals to a cost: `asked` weight of honest runs pass it,
 // `missed` of them answering no, the question `depth` below the tree's top.
