@@ -421,6 +421,28 @@ TEST_F(CliTest, ChartFiles) {
   }
 }
 
+// The chart module gets each question's kind and each leaf's other
+// spellings: a first-letter question drawn as a plain letter misleads.
+TEST_F(CliTest, ChartKeepsKindsAndSpellings) {
+  if (!ORVELLA_CHARTS_BUILT_IN) GTEST_SKIP() << "charts are not built in";
+  const struct {
+    std::vector<std::string> args;
+    std::string input;
+    std::string holds;
+  } cases[] = {
+      {{"--chart", "c.svg", "--ask", "contains,first"}, "NO\nON\n", ">first N?</text>"},
+      {{"--chart", "c.svg", "--ask", "last"}, "AB\nBA\n", ">last A?</text>"},
+      {{"--chart", "c.svg", "--variants", "--misses", "1"}, "AB|AC\nABC\n", ">AB (AC)</text>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.holds);
+    fs::remove(dir_ / "run" / "c.svg");
+    const Outcome run = Tree(c.args, c.input);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(Bytes(dir_ / "run" / "c.svg").find(c.holds), std::string::npos);
+  }
+}
+
 TEST_F(CliTest, ChartOfUnknownTypeFails) {
   if (!ORVELLA_CHARTS_BUILT_IN) GTEST_SKIP() << "charts are not built in";
   const Outcome run = Tree({"--chart", "card.txt"}, "CAT\nCOW\nDOG\n");
