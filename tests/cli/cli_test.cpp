@@ -58,6 +58,9 @@ const CliCase kCases[] = {
      "orvella-tree: --goal: best not in {first,fewest-misses,fewest-questions} (see orvella-tree --help)\n"},
     {"Stats", {"--stats"}, "CAT\nCOW\nDOG\n", kUtf8, 0, kSevenLines,
      "3 words · up to 2 questions, 1.7 on average · up to 1 miss, 0.7 on average\n"},
+    // A list of no words has no figures to give, as the lines have no tree to show.
+    {"StatsOfNoWords", {"--stats"}, "", kUtf8, 0, "", ""},
+    {"StatsOfNoWordsWithVariants", {"--stats", "--variants", "--ask", "first"}, "", kUtf8, 0, "", ""},
     {"StatsWithoutATree", {"--stats"}, "NO\nON\n", kUtf8, 0, "No Solution found!\n",
      "No tree: NO and ON use the same letters; dropping 1 word gives a tree.\n"},
     {"SuggestHonoursMisses", {"--suggest", "--misses", "1"}, "A\nB\nC\n", kUtf8, 0, "C\n",
