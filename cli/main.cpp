@@ -185,7 +185,11 @@ int Run(const orvella::cli::Options& options) {
     return orvella::cli::kExitOk;
   }
   if (options.checkSpellings) {
-    PrintCheckedSpellings(list, orvella::Solve(words, options.solve), encoding);
+    // The tree that the same settings build: with --variants, the one that
+    // routes the variants too.
+    const auto solution = options.variants ? orvella::SolveSpellings(list, options.solve)
+                                           : orvella::Solve(words, options.solve);
+    PrintCheckedSpellings(list, solution, encoding);
     return orvella::cli::kExitOk;
   }
 
