@@ -273,7 +273,7 @@ void TfrmRehearse::ShowWalk() {
   const bool atWord = nothing.isEmpty() && walk_->AtWord();
   const bool asking = nothing.isEmpty() && !atWord;
   QString shown = nothing;
-  if (atWord) shown = Text(words_[walk_->Word()]);
+  if (atWord) shown = Text(LeafText(words_, tree_, walk_->Leaf()));  // with the spellings that alone reach it
   if (asking) shown = Text(orvella::QuestionSentence(walk_->Asks()));
   Question->setText(shown);
   PathLine->setText(walk_ ? Text(PathText(walk_->Path())) : QString());

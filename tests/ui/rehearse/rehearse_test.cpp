@@ -232,6 +232,52 @@ class RehearseTest : public QObject {
     QCOMPARE(orvella::LoadBoxes(words), (std::vector<int>{1, 1, 1}));
   }
 
+  // Walk asks each question as its kind has it, and Perform shows the kind
+  // with the letter; a leaf that only another spelling reaches names it.
+  void walkAndPerformShowTheKind() {
+    orvb->Questions1->actions().at(1)->trigger();  // First letter
+    orvb->Variants1->trigger();
+    TfrmRehearse* frm = Open({"NO", "ON", "AB|AC", "ABC"});
+    QCOMPARE(frm->Question->text(), kAsk + "A?");
+    QTest::keyClick(frm, Qt::Key_N);
+    QCOMPARE(frm->Question->text(), QStringLiteral("Does your word start with N?"));
+    QCOMPARE(frm->PathLine->text(), QStringLiteral("A no"));
+    QTest::keyClick(frm, Qt::Key_N);
+    QCOMPARE(frm->Question->text(), QStringLiteral("ON"));
+    QCOMPARE(frm->PathLine->text(), QStringLiteral("A no · first N no"));
+    QTest::keyClick(frm, Qt::Key_Return);
+    QTest::keyClick(frm, Qt::Key_Y);
+    QTest::keyClick(frm, Qt::Key_N);
+    QCOMPARE(frm->Question->text(), QStringLiteral("AB (AC)"));
+
+    frm->Modes->setCurrentIndex(TfrmRehearse::PerformMode);
+    QCOMPARE(frm->Stage->Text(), QStringLiteral("A"));
+    QTest::keyClick(frm, Qt::Key_N);
+    QCOMPARE(frm->Stage->Text(), QStringLiteral("first N"));
+    QTest::keyClick(frm, Qt::Key_Y);
+    QCOMPARE(frm->Stage->Text(), QStringLiteral("NO"));
+  }
+
+  // The quiz drills each word's own path: AB's is "B yes, C no", never the
+  // one step to the leaf that only its other spelling AC reaches, and that
+  // leaf is no word of its own.
+  void quizDrillsEachWordsOwnPath() {
+    orvb->Variants1->trigger();
+    ChooseIn(orvb->Data1, orvb->Misses1, Item(orvb->Misses1, QStringLiteral("1")));
+    TfrmRehearse* frm = Open({"AB|AC", "ABC"});
+    frm->Modes->setCurrentIndex(TfrmRehearse::QuizMode);
+    QVERIFY2(frm->QuizBoxes->text().endsWith(QStringLiteral("words in boxes 1–5: 2, 0, 0, 0, 0")),
+             qPrintable(frm->QuizBoxes->text()));
+    for (int round = 0; round < 2; ++round) {
+      const QString word = frm->QuizWord->text();
+      QVERIFY2(word == "AB" || word == "ABC", qPrintable(word));
+      QCOMPARE(frm->QuizPrompt->text(), QStringLiteral("Type the letter of question 1 of 2."));
+      QTest::keyClicks(frm, word == "AB" ? QStringLiteral("bc") : QStringLiteral("BC"));
+      QCOMPARE(frm->QuizSteps->text(), word == "AB" ? QStringLiteral("✓ B yes\n✓ C no") : QStringLiteral("✓ B yes\n✓ C yes"));
+      QTest::keyClick(frm, Qt::Key_Space);
+    }
+  }
+
   void performClicksHalvesAndEscapeLeaves() {
     TfrmRehearse* frm = Open(kCatCowDog);
     QTest::keyClick(frm, Qt::Key_Y);
