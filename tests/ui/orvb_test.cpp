@@ -403,6 +403,34 @@ class OrvbTest : public QObject {
     for (const auto& line : Items(*orvb->OutList)) QVERIFY2(!line.trimmed().startsWith(u'C'), qPrintable(line));
   }
 
+  // A row whose search ran out of its work is unsettled, never "no": 300
+  // random words of 100 to 150 bytes settle up to 3 misses (no tree) and
+  // 5 (a tree), not 4.
+  void tradeoffsShowAnUnsettledRowAsSuch() {
+    std::mt19937 random(5);
+    QByteArray list;
+    for (int w = 0; w < 300; ++w) {
+      for (int n = 100 + int(random() % 51); n > 0; --n) {
+        char c;
+        do c = static_cast<char>(1 + random() % 255);
+        while (c == '\n' || c == '\r');
+        list += c;
+      }
+      list += '\n';
+    }
+    const QString file = dir->filePath(QStringLiteral("hard.txt"));
+    WriteFile(file, list);
+    orvb->session->Load(file.toStdU16String());
+    QStringList trees;
+    TfrmTradeoffs::testHook = [&](TfrmTradeoffs& dialog) {
+      for (int r = 0; r < dialog.Table->rowCount(); ++r) trees << dialog.Table->item(r, 1)->text();
+      dialog.Close->click();
+    };
+    orvb->Tradeoffs1->trigger();
+    TfrmTradeoffs::testHook = nullptr;
+    QCOMPARE(trees, (QStringList{"no", "no", "no", "no", "?", "yes"}));
+  }
+
   // The spelling check names the variants the words' own tree loses; the
   // likely misspellings checked come in as variants.
   void spellingsAndMisspellingsUseTheList() {
