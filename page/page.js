@@ -320,6 +320,7 @@
     const keys = KINDS.map((k) => k.key.toUpperCase() + " " + k.kind).join(" \u00b7 ");
     if (!quizDone() && asksKinds && !quiz.kind) prompt = "Choose the kind of " + question + " (" + keys + "), then its letter.";
     else if (!quizDone() && asksKinds) prompt = "Type the letter of " + question + ", " + quiz.kind + ".";
+    else if (!quizDone() && KINDS[0].kind !== "contains") prompt = "Type the letter of " + question + ", " + KINDS[0].kind + ".";  // one kind, named all the same
     else if (!quizDone()) prompt = "Type the letter of " + question + ".";
     else if (!path.length) prompt = "The only word needs no question. Space or Enter: next word.";
     else if (quizMissed()) prompt = "Missed: " + word + " goes back to box 1. Space or Enter: next word.";
@@ -575,6 +576,10 @@
     const enter = key === "Enter" || key === " ";
     if (mode === "quiz") {
       if (enter && drilled.length && quizDone()) nextWord();
+      else if (key === "Backspace" && quiz.kind) {
+        quiz.kind = null;  // the kind chosen, taken back
+        showQuiz();
+      }
       else if (e.target === input) return;  // its text arrives as input
       else if (key.length === 1 || [...key].length === 1) typed(key);
       else return;
