@@ -85,7 +85,7 @@ class Layouter {
     std::array<bool, kKinds> kinds{};
     kinds[0] = true;
     for (const auto& n : tree.nodes)
-      if (!n.IsLeaf()) kinds[static_cast<std::size_t>(n.kind)] = true;
+      if (!n.IsLeaf()) kinds[static_cast<std::size_t>(n.question.kind)] = true;
     questionWidth_ = 0;
     for (int k = 0; k < kKinds; ++k)
       if (kinds[static_cast<std::size_t>(k)])
@@ -250,7 +250,7 @@ class Layouter {
       b.text = WordText(LeafText(words_, tree_, v));
     } else {
       b.kind = Box::Kind::Question;
-      b.text = QuestionText(n.Asks());
+      b.text = QuestionText(n.question);
     }
     sheet.boxes.push_back(b);
     if (b.kind != Box::Kind::Question) return;

@@ -98,7 +98,8 @@ void WriteChart(const ChartRequest& request, const LineList& words, const Soluti
   if (solution.tree)
     for (std::size_t i = 0; i < solution.tree->nodes.size(); ++i) {
       const auto& n = solution.tree->nodes[i];
-      nodes.push_back({n.yes, n.no, n.word, n.letter, static_cast<unsigned char>(n.kind), spellings.size(), 0});
+      nodes.push_back(
+          {n.yes, n.no, n.word, n.question.letter, static_cast<unsigned char>(n.question.kind), spellings.size(), 0});
       if (const auto others = solution.tree->spellings.find(static_cast<std::int32_t>(i));
           others != solution.tree->spellings.end())
         for (const auto& s : others->second) {

@@ -25,8 +25,10 @@ extern "C" ORVELLA_EXPORT int orvella_write_chart(const OrvellaChart* request, c
       orvella::LetterTree& tree = solution.tree.emplace();
       for (std::size_t i = 0; i < request->nodeCount; ++i) {
         const OrvellaChartNode& n = request->nodes[i];
-        tree.nodes.push_back(
-            {.yes = n.yes, .no = n.no, .word = n.word, .letter = n.letter, .kind = static_cast<orvella::Kind>(n.kind)});
+        tree.nodes.push_back({.yes = n.yes,
+                              .no = n.no,
+                              .word = n.word,
+                              .question = {static_cast<orvella::Kind>(n.kind), n.letter}});
         for (std::size_t s = n.spellingFirst; s < n.spellingFirst + n.spellingCount; ++s)
           tree.spellings[static_cast<std::int32_t>(i)].emplace_back(request->spellings[s], request->spellingSizes[s]);
       }

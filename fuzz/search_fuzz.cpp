@@ -36,8 +36,8 @@ void CheckTree(const LineList& words, const LetterTree& tree, int misses) {
     FUZZ_CHECK(at >= 0 && static_cast<std::size_t>(at) < tree.nodes.size());
     const auto& node = tree[at];
     if (!node.IsLeaf()) {
-      FUZZ_CHECK(node.letter == Upper(node.letter));
-      path.emplace_back(node.letter, false);
+      FUZZ_CHECK(node.question.letter == Upper(node.question.letter));
+      path.emplace_back(node.question.letter, false);
       self(self, node.no);
       path.back().second = true;
       self(self, node.yes);

@@ -23,11 +23,11 @@ json NodeJson(const LineList& words, const LetterTree& tree, std::int32_t node, 
     }
     return leaf;
   }
-  const char letter = static_cast<char>(n.letter);
+  const char letter = static_cast<char>(n.question.letter);
   // Assigned, not listed: a list in braces would copy each subtree at every level.
   json question = json::object();
   question["ask"] = Cp1252ToUtf8({&letter, 1});
-  if (kinds) question["kind"] = KindName(n.kind);
+  if (kinds) question["kind"] = KindName(n.question.kind);
   question["yes"] = NodeJson(words, tree, n.yes, kinds);
   question["no"] = NodeJson(words, tree, n.no, kinds);
   return question;

@@ -5,7 +5,7 @@
 
 #include "tree/items.h"
 #include "tree/signature.h"
-#include "tree/tree.h"
+#include "tree/places.h"
 #include "tree/work.h"
 
 namespace orvella {
@@ -20,11 +20,10 @@ using TreeCheck = bool(std::span<const Signature> set, int allowance, Work* work
                        std::span<const std::uint32_t> words);
 
 // The First tree of items known to have one with `allowance` no answers. At
-// every question it asks the first question of the set's ranking whose
-// no-set passes `check` with one no fewer. Its questions are places of the
-// items' QuestionSet, and its leaves items. Throws OutOfCheckWork when `work`
+// every question it asks the first place of the set's ranking whose no-set
+// passes `check` with one no fewer. Throws OutOfCheckWork when `work`
 // runs out, and std::logic_error should no question pass where the set has a
 // tree.
-LetterTree FirstTree(const Items& items, int allowance, Work& work, TreeCheck* check = SolvableDistinct);
+PlaceTree FirstTree(const Items& items, int allowance, Work& work, TreeCheck* check = SolvableDistinct);
 
 }  // namespace orvella

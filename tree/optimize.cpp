@@ -266,10 +266,10 @@ class Search {
     }
     for (int l = 1; l <= 255; ++l)
       if (holders[l].Blocks() != 0) {
-        letters_.push_back(static_cast<unsigned char>(l));
+        places_.push_back(static_cast<unsigned char>(l));
         holders_.push_back(std::move(holders[l]));
       }
-    work_.Spend(ids_.size() * (letters_.size() + 1));
+    work_.Spend(ids_.size() * (places_.size() + 1));
   }
 
   WordSet All() const { return WordSet::All(ids_.size()); }
@@ -281,7 +281,7 @@ class Search {
     if (n <= 1 || OneWord(set)) return {};
     if (allowance <= 0) return kNever;
     if (n == 2 && words_.empty()) return StepCost(goal_, 2, 1);
-    work_.Spend(kVisit + letters_.size() * blocks_);
+    work_.Spend(kVisit + places_.size() * blocks_);
     const Part whole{set.Data()};
     Cost known{};
     if (const auto* m = memo_.Find(whole, allowance)) {
@@ -300,7 +300,7 @@ class Search {
     if (bound < limit) {
       for (auto& s : splits) {
         if (s.bound >= best) break;
-        const WordSet& holders = holders_[s.letter];
+        const WordSet& holders = holders_[s.slot];
         const WordSet no = set.Within(holders, false);
         const std::size_t noCount = n - s.yesCount;
         const Cost noBound = Known({no.Data()}, noCount, allowance - 1, reach.No());
@@ -336,9 +336,9 @@ class Search {
   }
 
   // Writes the best tree of `set` with `allowance` no answers into `tree`;
-  // among questions of equal cost the letter ranked first in the set's own
+  // among questions of equal cost the place ranked first in the set's own
   // ranking. Returns its top node.
-  std::int32_t Write(const WordSet& set, int allowance, LetterTree& tree) {
+  std::int32_t Write(const WordSet& set, int allowance, PlaceTree& tree) {
     const std::size_t n = set.Count();
     if (n == 1 || OneWord(set)) return tree.AddLeaf(ids_[set.First()]);
     const Cost best = Best(set, n, allowance, kNever);
@@ -347,17 +347,17 @@ class Search {
     set.ForEach([&](std::size_t i) { CountLetters(*items_.text[ids_[i]], counts); });
     std::array<std::uint32_t, 256> held{};
     if (!items_.questions.Plain())
-      for (std::size_t l = 0; l < letters_.size(); ++l)
-        held[letters_[l]] = static_cast<std::uint32_t>(set.CountWithin(holders_[l]));
+      for (std::size_t l = 0; l < places_.size(); ++l)
+        held[places_[l]] = static_cast<std::uint32_t>(set.CountWithin(holders_[l]));
     const Part whole{set.Data()};
     for (char c : items_.questions.Rank(counts, held)) {
-      const auto letter = static_cast<unsigned char>(c);
-      const auto slot = std::lower_bound(letters_.begin(), letters_.end(), letter) - letters_.begin();
+      const auto place = static_cast<unsigned char>(c);
+      const auto slot = std::lower_bound(places_.begin(), places_.end(), place) - places_.begin();
       const WordSet& holders = holders_[static_cast<std::size_t>(slot)];
       const std::size_t yesCount = set.CountWithin(holders);
       if (yesCount == 0 || yesCount == n) continue;
       const WordSet yes = set.Within(holders, true), no = set.Within(holders, false);
-      const Cost noBound = Known({no.Data()}, n - yesCount, allowance - 1, {letters_.size(), letters_.size()});
+      const Cost noBound = Known({no.Data()}, n - yesCount, allowance - 1, {places_.size(), places_.size()});
       if (!HasTree(no, n - yesCount, allowance - 1, noBound)) continue;
       const Cost step = StepCost(goal_, Weight(whole, n), Weight({no.Data()}, n - yesCount));
       const Cost yesLimit = best - step - noBound + kTie;
@@ -367,14 +367,14 @@ class Search {
       if (Best(no, n - yesCount, allowance - 1, noLimit) >= noLimit) continue;
       const std::int32_t noNode = Write(no, allowance - 1, tree);
       const std::int32_t yesNode = Write(yes, allowance, tree);
-      return tree.AddQuestion(letter, yesNode, noNode);
+      return tree.AddQuestion(place, yesNode, noNode);
     }
     throw std::logic_error("the goal search lost the best question of a set");
   }
 
  private:
   struct Split {
-    std::size_t letter;  // the index of its letter
+    std::size_t slot;  // the index of its place in places_
     std::size_t yesCount;
     Cost step;
     Cost bound;
@@ -388,14 +388,14 @@ class Search {
     std::vector<Split> splits;
     std::size_t common = 0;  // letters every word holds
     const std::uint64_t* words = set.Data();
-    for (std::size_t l = 0; l < letters_.size(); ++l) {
+    for (std::size_t l = 0; l < places_.size(); ++l) {
       const std::size_t yesCount = set.CountWithin(holders_[l]);
       common += yesCount == n;
       if (yesCount == 0 || yesCount == n) continue;
       // Letters that split alike lead to the same cost.
       const auto alike = [&](const Split& s) {
         if (s.yesCount != yesCount) return false;
-        const std::uint64_t *a = holders_[l].Data(), *b = holders_[s.letter].Data();
+        const std::uint64_t *a = holders_[l].Data(), *b = holders_[s.slot].Data();
         for (std::size_t i = 0; i < blocks_; ++i)
           if ((words[i] & a[i]) != (words[i] & b[i])) return false;
         return true;
@@ -410,7 +410,7 @@ class Search {
     reach = {splits.size(), most - common};
     work_.Spend(splits.size() * (kSplit + blocks_) + n);
     for (auto& s : splits) {
-      const std::uint64_t* holders = holders_[s.letter].Data();
+      const std::uint64_t* holders = holders_[s.slot].Data();
       const Cost no = Known({words, holders, false}, n - s.yesCount, allowance - 1, reach.No());
       s.bound = no >= kNever ? kNever : s.step + no + Known({words, holders, true}, s.yesCount, allowance, reach.Yes());
     }
@@ -453,7 +453,7 @@ class Search {
       scratch_.push_back(sigs_[i]);
       if (!words_.empty()) scratchWords_.push_back(words_[i]);
     });
-    work_.Spend((n * letters_.size()) << std::min(allowance, 16));
+    work_.Spend((n * places_.size()) << std::min(allowance, 16));
     Work check = work_.Checking();
     const bool has = SolvableDistinct(scratch_, allowance, &check, scratchWords_);
     if (check.Exhausted()) work_.Exhaust();
@@ -470,9 +470,9 @@ class Search {
   std::vector<Signature> sigs_;
   std::vector<std::uint32_t> words_;  // with variants: each item's word
   WordSet own_;                       // with variants: the items that are their word's own spelling
-  std::vector<std::size_t> held_;       // the letters of each word
-  std::vector<unsigned char> letters_;  // the letters some word holds, ascending
-  std::vector<WordSet> holders_;        // for each of them the words holding it
+  std::vector<std::size_t> held_;      // the places of each item
+  std::vector<unsigned char> places_;  // the places some item holds, ascending
+  std::vector<WordSet> holders_;       // for each of them the items holding it
   Memo memo_;
   std::vector<Signature> scratch_;
   std::vector<std::uint32_t> scratchWords_;
@@ -488,12 +488,12 @@ class Improver {
 
   // The tree with every largest subtree of three to `most` words improved,
   // as far as `share` of the work for each allows.
-  LetterTree Pass(const LetterTree& tree, std::size_t most, std::uint64_t share) {
+  PlaceTree Pass(const PlaceTree& tree, std::size_t most, std::uint64_t share) {
     from_ = &tree;
     most_ = most;
     share_ = share;
     Measure();
-    LetterTree to;
+    PlaceTree to;
     to.nodes.reserve(tree.nodes.size());
     to_ = &to;
     to.root = Copy(tree.root, misses_, true);
@@ -503,7 +503,7 @@ class Improver {
  private:
   // The words and the cost of every node's subtree; children before parents.
   void Measure() {
-    const LetterTree& t = *from_;
+    const PlaceTree& t = *from_;
     std::vector<std::int32_t> order{t.root};
     for (std::size_t i = 0; i < order.size(); ++i)
       if (!t[order[i]].IsLeaf()) {
@@ -531,9 +531,9 @@ class Improver {
       const auto& n = (*from_)[node];
       const std::size_t size = size_[static_cast<std::size_t>(node)];
       const bool whole = n.IsLeaf() || (improve && size <= most_ && size >= 3);
-      const std::int32_t next = n.IsLeaf() ? to_->AddLeaf(n.word)
+      const std::int32_t next = n.IsLeaf() ? to_->AddLeaf(n.item)
                                 : whole    ? Improve(node, allowance)
-                                           : to_->AddQuestion(n.letter, -1, Copy(n.no, allowance - 1, improve));
+                                           : to_->AddQuestion(n.place, -1, Copy(n.no, allowance - 1, improve));
       if (last < 0)
         top = next;
       else
@@ -552,7 +552,7 @@ class Improver {
       const auto& n = (*from_)[stack.back()];
       stack.pop_back();
       if (n.IsLeaf()) {
-        ids.push_back(n.word);
+        ids.push_back(n.item);
       } else {
         stack.push_back(n.no);
         stack.push_back(n.yes);
@@ -586,8 +586,8 @@ class Improver {
   const Bounds& bounds_;
   Shares& work_;
   Search* const whole_;
-  const LetterTree* from_ = nullptr;
-  LetterTree* to_ = nullptr;
+  const PlaceTree* from_ = nullptr;
+  PlaceTree* to_ = nullptr;
   std::size_t most_ = 0;
   std::uint64_t share_ = 0;
   std::vector<std::size_t> size_;  // words below each node
@@ -596,16 +596,17 @@ class Improver {
 
 // The cost of a tree of items: the questions and no answers of each word's
 // own spelling on its way to a leaf.
-Cost CostOf(Goal goal, const Items& items, const LetterTree& tree) {
+Cost CostOf(Goal goal, const Items& items, const PlaceTree& tree) {
   std::int64_t q = 0, m = 0;
   if (!items.Variants()) {
-    const TreeStats s = StatsOf(tree);
-    q = static_cast<std::int64_t>(s.totalQuestions);
-    m = static_cast<std::int64_t>(s.totalMisses);
+    ForEachLeafOf(tree, [&](std::int32_t, int questions, int misses) {
+      q += questions;
+      m += misses;
+    });
   } else {
     for (const std::uint32_t item : items.own)
       for (std::int32_t node = tree.root; !tree[node].IsLeaf();) {
-        const bool yes = items.sigs[item].Has(tree[node].letter);
+        const bool yes = items.sigs[item].Has(tree[node].place);
         ++q;
         m += !yes;
         node = yes ? tree[node].yes : tree[node].no;
@@ -621,7 +622,7 @@ constexpr std::uint64_t kSmallShare = 2;
 
 }  // namespace
 
-Optimized Optimize(const Items& items, int misses, Goal goal, std::uint64_t work, const LetterTree& first,
+Optimized Optimize(const Items& items, int misses, Goal goal, std::uint64_t work, const PlaceTree& first,
                    const std::atomic<bool>* stop) {
   const std::size_t n = items.Size();
   Shares left(work, stop);
@@ -641,7 +642,7 @@ Optimized Optimize(const Items& items, int misses, Goal goal, std::uint64_t work
   // better tree to beat, and a short list's search remembers what they found.
   // A subtree's leaves tell its words, not all their spellings: with
   // variants only the whole list's search can be trusted.
-  LetterTree tree = first;
+  PlaceTree tree = first;
   Improver improver(items, misses, goal, bounds, left, whole.get());
   for (std::size_t most = 8; most < std::min(n, kLargest + 1) && !items.Variants(); most *= 2) {
     if (whole && left.Left() < work - work / kSmallShare) break;
@@ -660,7 +661,7 @@ Optimized Optimize(const Items& items, int misses, Goal goal, std::uint64_t work
     const WordSet all = whole->All();
     const Cost limit = CostOf(goal, items, tree) + kTie;
     if (whole->Best(all, n, misses, limit) < limit) {
-      LetterTree best;
+      PlaceTree best;
       best.nodes.reserve(2 * n);
       best.root = whole->Write(all, misses, best);
       return {std::move(best), true};

@@ -80,7 +80,7 @@ class QuestionSet {
   // The questions a spelling answers yes to.
   Signature Of(std::string_view spelling) const;
   // The question at a place.
-  Question At(unsigned char place) const { return questions_[place]; }
+  Question At(unsigned char place) const { return plain_ ? Question{Kind::Contains, place} : questions_[place]; }
 
   // The places in the order the First tree tries them for a set: the letters
   // by the set's ranking (`counts` of its spellings, avoided letters left

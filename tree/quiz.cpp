@@ -7,7 +7,7 @@
 
 namespace orvella {
 
-bool Matches(unsigned char typed, const Step& step) { return FoldUpper(typed) == step.letter; }
+bool Matches(unsigned char typed, const Step& step) { return FoldUpper(typed) == step.question.letter; }
 
 std::size_t PickWord(const std::vector<int>& boxes, std::optional<std::size_t> last, SplitMix64& random) {
   const auto candidate = [&](std::size_t w) { return boxes.size() == 1 || w != last; };

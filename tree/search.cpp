@@ -1,8 +1,6 @@
 #include "search.h"
 
 #include <cstdint>
-#include <map>
-#include <stdexcept>
 #include <optional>
 #include <vector>
 
@@ -10,6 +8,7 @@
 #include "tree/first.h"
 #include "tree/items.h"
 #include "tree/optimize.h"
+#include "tree/places.h"
 #include "tree/work.h"
 
 namespace orvella {
@@ -41,38 +40,6 @@ int Splitting(const Range& range, SignatureOf&& signatureOf) {
   return splitting;
 }
 
-// Turns a tree of items, as the searches write it, into one of words: every
-// leaf names its word, the leaves that only other spellings reach list them,
-// and every question its kind and letter.
-void Resolve(LetterTree& tree, const Items& items) {
-  if (tree.Empty()) return;
-  if (items.Variants()) {
-    std::vector<bool> own(tree.nodes.size());
-    std::map<std::int32_t, std::vector<std::string>> others;
-    for (std::size_t i = 0; i < items.Size(); ++i) {
-      std::int32_t node = tree.root;
-      while (!tree[node].IsLeaf()) node = items.sigs[i].Has(tree[node].letter) ? tree[node].yes : tree[node].no;
-      if (items.WordOf(i) != items.WordOf(tree[node].word))
-        throw std::logic_error("the letter tree took a spelling to another word");
-      if (items.Own(i))
-        own[static_cast<std::size_t>(node)] = true;
-      else
-        others[node].push_back(*items.text[i]);
-    }
-    for (auto& [leaf, spellings] : others)
-      if (!own[static_cast<std::size_t>(leaf)]) tree.spellings.emplace(leaf, std::move(spellings));
-    for (auto& n : tree.nodes)
-      if (n.IsLeaf()) n.word = items.WordOf(n.word);
-  }
-  if (!items.questions.Plain())
-    for (auto& n : tree.nodes)
-      if (!n.IsLeaf()) {
-        const Question q = items.questions.At(n.letter);
-        n.kind = q.kind;
-        n.letter = q.letter;
-      }
-}
-
 Solution SolveItems(const Items& items, std::size_t words, const SolveOptions& options) {
   Solution solution;
   // Plain words were counted before their items were made (Solve).
@@ -86,7 +53,7 @@ Solution SolveItems(const Items& items, std::size_t words, const SolveOptions& o
   }
   // Writing asks the check again at every question: a work of its own.
   Work write(options.check, options.stop);
-  LetterTree tree;
+  PlaceTree tree;
   try {
     tree = FirstTree(items, options.misses, write);
   } catch (const OutOfCheckWork&) {
@@ -98,8 +65,7 @@ Solution SolveItems(const Items& items, std::size_t words, const SolveOptions& o
     tree = std::move(best.tree);
     solution.optimal = best.proven;
   }
-  Resolve(tree, items);
-  solution.tree = std::move(tree);
+  solution.tree = Resolve(tree, items);
   return solution;
 }
 

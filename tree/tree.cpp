@@ -4,23 +4,6 @@
 
 namespace orvella {
 
-std::int32_t LetterTree::AddLeaf(std::uint32_t word) {
-  Node n;
-  n.word = word;
-  nodes.push_back(n);
-  return static_cast<std::int32_t>(nodes.size() - 1);
-}
-
-std::int32_t LetterTree::AddQuestion(unsigned char letter, std::int32_t yes, std::int32_t no, Kind kind) {
-  Node n;
-  n.letter = letter;
-  n.kind = kind;
-  n.yes = yes;
-  n.no = no;
-  nodes.push_back(n);
-  return static_cast<std::int32_t>(nodes.size() - 1);
-}
-
 std::string LeafText(const LineList& words, const LetterTree& tree, std::int32_t leaf) {
   std::string text = words[tree[leaf].word];
   const auto others = tree.spellings.find(leaf);

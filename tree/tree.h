@@ -12,38 +12,53 @@
 
 namespace orvella {
 
-// A letter tree over a list of words: every question asks something of the
-// word's letter (most often whether the word holds it) and leads on to one
-// node on a yes and one on a no; every leaf is one word of the list. Nodes
-// refer to each other by index, so a tree of many thousand words is one
-// allocation. With spelling variants a word may stand at several leaves: the
-// one its own spelling reaches, and leaves that only its other spellings
-// reach.
-struct LetterTree {
-  struct Node {
-    std::int32_t yes = -1;          // question: the node a yes leads to; -1 on a leaf
-    std::int32_t no = -1;           // question: the node a no leads to
-    std::uint32_t word = 0;         // leaf: the word's index in the list
-    unsigned char letter = 0;       // question: the letter, folded to upper case
-    Kind kind = Kind::Contains;     // question: what it asks of the letter
-
-    bool IsLeaf() const { return yes < 0; }
-    Question Asks() const { return {kind, letter}; }
-  };
+// Nodes that refer to each other by index, so that a tree of many thousand
+// leaves is one allocation. A node is a leaf when it has no yes-branch.
+template <class N>
+struct IndexedTree {
+  using Node = N;
 
   std::vector<Node> nodes;
-  std::int32_t root = -1;  // -1 for the tree of no words
+  std::int32_t root = -1;  // -1 for the tree of no leaves
+
+  bool Empty() const { return root < 0; }
+  const Node& operator[](std::int32_t i) const { return nodes[static_cast<std::size_t>(i)]; }
+
+ protected:
+  std::int32_t Push(const Node& n) {
+    nodes.push_back(n);
+    return static_cast<std::int32_t>(nodes.size() - 1);
+  }
+};
+
+struct QuestionNode {
+  std::int32_t yes = -1;  // question: the node a yes leads to; -1 on a leaf
+  std::int32_t no = -1;   // question: the node a no leads to
+  std::uint32_t word = 0; // leaf: the word's index in the list
+  Question question;      // question: what it asks, its letter folded to upper case
+
+  bool IsLeaf() const { return yes < 0; }
+};
+
+// A letter tree over a list of words, as every room reads it: every node
+// asks a question of the word's letters (most often whether the word holds
+// one) and leads on to one node on a yes and one on a no; every leaf is one
+// word of the list. With spelling variants a word may stand at several
+// leaves: the one its own spelling reaches, and leaves that only its other
+// spellings reach. The searches write trees of places (tree/places.h);
+// Resolve() turns one into this.
+struct LetterTree : IndexedTree<QuestionNode> {
   // The leaves that only other spellings of their word reach, with those
   // spellings in list order.
   std::map<std::int32_t, std::vector<std::string>> spellings;
 
-  bool Empty() const { return root < 0; }
-  const Node& operator[](std::int32_t i) const { return nodes[static_cast<std::size_t>(i)]; }
   // Whether a leaf is the one its word's own spelling reaches.
   bool Own(std::int32_t leaf) const { return spellings.empty() || !spellings.contains(leaf); }
 
-  std::int32_t AddLeaf(std::uint32_t word);
-  std::int32_t AddQuestion(unsigned char letter, std::int32_t yes, std::int32_t no, Kind kind = Kind::Contains);
+  std::int32_t AddLeaf(std::uint32_t word) { return Push({.yes = -1, .no = -1, .word = word, .question = {}}); }
+  std::int32_t AddQuestion(Question question, std::int32_t yes, std::int32_t no) {
+    return Push({.yes = yes, .no = no, .word = 0, .question = question});
+  }
 };
 
 // A leaf as the lines show it: the word, and the other spellings that alone
@@ -75,11 +90,11 @@ void ForEachLine(const LineList& words, const LetterTree& tree, F&& line, std::s
         line(std::as_const(text));
         return;
       }
-      const unsigned char letter = lower ? FoldLower(n.letter) : n.letter;
-      if (n.kind == Kind::Contains)
+      const unsigned char letter = lower ? FoldLower(n.question.letter) : n.question.letter;
+      if (n.question.kind == Kind::Contains)
         text += static_cast<char>(letter);
       else
-        text += QuestionLabel(n.kind, letter);
+        text += QuestionLabel(n.question.kind, letter);
       line(std::as_const(text));
       indent.append("   ");
       self(self, n.no, !lower);
@@ -92,10 +107,10 @@ void ForEachLine(const LineList& words, const LetterTree& tree, F&& line, std::s
   walk(walk, tree.root, lowerCase);
 }
 
-// Calls f(word, questions, misses) for every word's own leaf, in the order
-// the lines show them: a question's no-branch before its yes-branch.
-template <class F>
-void ForEachLeaf(const LetterTree& tree, F&& f) {
+// Calls f(leaf, questions, misses) for every leaf of a tree, a question's
+// no-branch before its yes-branch.
+template <class Tree, class F>
+void ForEachLeafOf(const Tree& tree, F&& f) {
   if (tree.Empty()) return;
   struct Step {
     std::int32_t node;
@@ -107,12 +122,21 @@ void ForEachLeaf(const LetterTree& tree, F&& f) {
     stack.pop_back();
     const auto& n = tree[s.node];
     if (n.IsLeaf()) {
-      if (tree.Own(s.node)) f(n.word, s.questions, s.misses);
+      f(s.node, s.questions, s.misses);
     } else {
       stack.push_back({n.yes, s.questions + 1, s.misses});
       stack.push_back({n.no, s.questions + 1, s.misses + 1});
     }
   }
+}
+
+// Calls f(word, questions, misses) for every word's own leaf, in the order
+// the lines show them: a question's no-branch before its yes-branch.
+template <class F>
+void ForEachLeaf(const LetterTree& tree, F&& f) {
+  ForEachLeafOf(tree, [&](std::int32_t leaf, int questions, int misses) {
+    if (tree.Own(leaf)) f(tree[leaf].word, questions, misses);
+  });
 }
 
 // What a performer wants to know of a tree before learning it.

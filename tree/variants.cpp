@@ -79,7 +79,7 @@ bool Answers(std::string_view s, Question q) {
 
 std::int32_t Route(const LetterTree& tree, std::string_view spelling) {
   std::int32_t node = tree.root;
-  while (!tree[node].IsLeaf()) node = Answers(spelling, tree[node].Asks()) ? tree[node].yes : tree[node].no;
+  while (!tree[node].IsLeaf()) node = Answers(spelling, tree[node].question) ? tree[node].yes : tree[node].no;
   return node;
 }
 

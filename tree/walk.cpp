@@ -6,16 +6,14 @@ Walk::Walk(const LetterTree& tree) : tree_(&tree) { Restart(); }
 
 bool Walk::AtWord() const { return !Empty() && Here().IsLeaf(); }
 
-unsigned char Walk::Letter() const { return Here().letter; }
-
-Question Walk::Asks() const { return Here().Asks(); }
+Question Walk::Asks() const { return Here().question; }
 
 std::uint32_t Walk::Word() const { return Here().word; }
 
 void Walk::Answer(bool yes) {
   if (Empty() || AtWord()) return;
   const auto& n = Here();
-  path_.push_back({n.letter, yes, n.kind});
+  path_.push_back({n.question, yes});
   nodes_.push_back(yes ? n.yes : n.no);
 }
 
@@ -36,7 +34,7 @@ std::string PathText(const std::vector<Step>& path) {
   std::string text;
   for (const Step& s : path) {
     if (!text.empty()) text += " \xB7 ";  // a middle dot in Windows-1252
-    (text += QuestionLabel(s.kind, s.letter)) += s.yes ? " yes" : " no";
+    (text += QuestionLabel(s.question.kind, s.question.letter)) += s.yes ? " yes" : " no";
   }
   return text;
 }
@@ -62,8 +60,8 @@ std::vector<std::vector<Step>> Paths(const LetterTree& tree, std::size_t words) 
     if (n.IsLeaf()) {
       if (n.word < words && tree.Own(v.node)) paths[n.word] = path;
     } else {
-      stack.push_back({n.yes, v.depth + 1, {n.letter, true, n.kind}});
-      stack.push_back({n.no, v.depth + 1, {n.letter, false, n.kind}});
+      stack.push_back({n.yes, v.depth + 1, {n.question, true}});
+      stack.push_back({n.no, v.depth + 1, {n.question, false}});
     }
   }
   return paths;

@@ -11,11 +11,8 @@ namespace orvella {
 
 // One question on a path and its answer.
 struct Step {
-  unsigned char letter;  // folded to upper case, as the tree holds it
+  Question question;  // its letter folded to upper case, as the tree holds it
   bool yes;
-  Kind kind = Kind::Contains;
-
-  Question Asks() const { return {kind, letter}; }
 };
 
 // A position in a letter tree, as a performer walks it: from the first
@@ -29,8 +26,7 @@ class Walk {
   bool Empty() const { return tree_->Empty(); }
   // Whether the answers so far lead to a word.
   bool AtWord() const;
-  // The letter asked now, and the question; not at a word.
-  unsigned char Letter() const;
+  // The question asked now; not at a word.
   Question Asks() const;
   // The word's index in the list; only at a word.
   std::uint32_t Word() const;

@@ -123,7 +123,7 @@ TEST_P(LayoutTest, WholeChart) {
       EXPECT_EQ(b.column, misses.at(n.word));
       EXPECT_EQ(b.text, Expected(n.word));
     } else {
-      EXPECT_EQ(b.text, QString::fromLatin1(std::string(1, static_cast<char>(n.letter)) + "?"));
+      EXPECT_EQ(b.text, QString::fromLatin1(std::string(1, static_cast<char>(n.question.letter)) + "?"));
     }
   }
   std::multiset<std::uint32_t> all;

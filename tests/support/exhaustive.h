@@ -96,7 +96,8 @@ class Exhaustive {
       const Totals step = goal_ == Goal::FewestMisses ? Totals{no.size(), set.size()} : Totals{set.size(), no.size()};
       const Totals totals{step.first + y->totals.first + n->totals.first,
                           step.second + y->totals.second + n->totals.second};
-      if (!best || totals < best->totals) best = Best{totals, tree.AddQuestion(letter, y->node, n->node)};
+      if (!best || totals < best->totals)
+        best = Best{totals, tree.AddQuestion({Kind::Contains, letter}, y->node, n->node)};
     }
     solved_.emplace(key, best);
     return best;

@@ -37,7 +37,7 @@ inline void ExpectValid(const LineList& words, const LetterTree& tree, int allow
       continue;
     }
     std::vector<std::uint32_t> yes, no;
-    for (auto i : w.words) (exhaustive::Holds(words[i], n.letter) ? yes : no).push_back(i);
+    for (auto i : w.words) (exhaustive::Holds(words[i], n.question.letter) ? yes : no).push_back(i);
     EXPECT_FALSE(yes.empty());
     EXPECT_FALSE(no.empty());
     stack.push_back({n.yes, std::move(yes)});

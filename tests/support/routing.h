@@ -66,7 +66,7 @@ inline std::vector<Spelling> AllSpellings(const Spellings& list) {
 // empty, asked plainly.
 inline std::uint32_t RoutedWord(const LetterTree& tree, const std::string& spelling) {
   std::int32_t node = tree.root;
-  while (!tree[node].IsLeaf()) node = Yes(spelling, tree[node].Asks()) ? tree[node].yes : tree[node].no;
+  while (!tree[node].IsLeaf()) node = Yes(spelling, tree[node].question) ? tree[node].yes : tree[node].no;
   return tree[node].word;
 }
 
@@ -158,7 +158,7 @@ inline Checked CheckTree(const Spellings& list, const LetterTree& tree, const So
     int q = 0, m = 0;
     std::int32_t node = tree.root;
     while (!tree[node].IsLeaf()) {
-      const bool yes = Yes(s.text, tree[node].Asks());
+      const bool yes = Yes(s.text, tree[node].question);
       ++(yes ? yesUse : noUse)[static_cast<std::size_t>(node)];
       ++q;
       m += !yes;
@@ -176,10 +176,10 @@ inline Checked CheckTree(const Spellings& list, const LetterTree& tree, const So
     const auto& n = tree.nodes[i];
     if (n.IsLeaf()) continue;
     if (yesUse[i] == 0 || noUse[i] == 0) fault("node " + std::to_string(i) + " asks a question that does not split");
-    const bool allowed = (options.asking.kinds & KindBit(n.kind)) && !options.asking.Avoids(n.letter) &&
-                         Up(static_cast<char>(n.letter)) == n.letter;
-    if (!allowed)
-      fault("node " + std::to_string(i) + " asks a question not allowed");
+    const Question q = n.question;
+    const bool allowed = (options.asking.kinds & KindBit(q.kind)) && !options.asking.Avoids(q.letter) &&
+                         Up(static_cast<char>(q.letter)) == q.letter;
+    if (!allowed) fault("node " + std::to_string(i) + " asks a question not allowed");
   }
   std::size_t othersOnly = 0;
   for (const auto& [leaf, spellings] : reached) {

@@ -20,7 +20,8 @@ TEST(Quiz, MatchesFoldsOnlyAscii) {
       {'c', 'C', true}, {'C', 'C', true},       {'d', 'C', false},       {' ', ' ', true},
       {'2', '2', true}, {0xE4, 0xC4, false},    {0xC4, 0xC4, true},      {'a', 0xC4, false},
   };
-  for (const auto& c : cases) EXPECT_EQ(Matches(c.typed, {c.letter, true}), c.right) << c.typed << " for " << c.letter;
+  for (const auto& c : cases)
+    EXPECT_EQ(Matches(c.typed, {{Kind::Contains, c.letter}, true}), c.right) << c.typed << " for " << c.letter;
 }
 
 const LineList kWords{"ARIES", "TAURUS", "GEMINI", "CANCER", "LEO", "VIRGO", "LIBRA", "SCORPIO"};
@@ -28,7 +29,7 @@ const LineList kWords{"ARIES", "TAURUS", "GEMINI", "CANCER", "LEO", "VIRGO", "LI
 // Types the word's letters, the one at `wrong` (if any) replaced by a '#'.
 void Answer(Quiz& quiz, std::size_t wrong = SIZE_MAX) {
   for (std::size_t i = 0; !quiz.Done(); ++i) {
-    const unsigned char letter = quiz.Path()[i].letter;
+    const unsigned char letter = quiz.Path()[i].question.letter;
     EXPECT_EQ(quiz.Type(i == wrong ? '#' : FoldLower(letter)), i != wrong);
   }
 }
@@ -44,7 +45,7 @@ TEST(Quiz, MarksEachStepAndMovesTheBox) {
   EXPECT_FALSE(quiz.Missed());
   EXPECT_EQ(quiz.Marks(), std::vector<bool>(quiz.Path().size(), true));
   EXPECT_EQ(quiz.Boxes()[w], 2);
-  EXPECT_FALSE(quiz.Type(quiz.Path()[0].letter));  // done: ignored
+  EXPECT_FALSE(quiz.Type(quiz.Path()[0].question.letter));  // done: ignored
   EXPECT_EQ(quiz.Marks().size(), quiz.Path().size());
 
   std::vector<int> boxes(kWords.size(), kBoxes);

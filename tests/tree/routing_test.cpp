@@ -105,7 +105,7 @@ TEST(RoutingTest, AvoidedLettersAreNeverAskedInEitherCase) {
   const LineList words = {"cab", "cad", "bad"};
   const Solution s = Solve(words, {.asking = {kContainsOnly, "c"}});
   ASSERT_TRUE(s.tree);
-  for (const auto& n : s.tree->nodes) EXPECT_TRUE(n.IsLeaf() || n.letter != 'C');
+  for (const auto& n : s.tree->nodes) EXPECT_TRUE(n.IsLeaf() || n.question.letter != 'C');
   EXPECT_FALSE(Solve(words, {.asking = {kContainsOnly, "cdb"}}).tree);
   // Ä and ä are one letter to avoid.
   EXPECT_TRUE(Asking({kContainsOnly, "\xE4"}).Avoids(0xC4));

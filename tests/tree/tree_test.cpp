@@ -141,7 +141,7 @@ TEST(FirstTreeTest, ACheckThatFailsIsAnErrorAndOneThatRunsOutEndsIt) {
                          }),
                OutOfCheckWork);
   // The real check writes the tree Solve gives.
-  EXPECT_EQ(TreeLines(kCatCowDog, FirstTree(items, 2, plenty)), BuildResultLines(kCatCowDog));
+  EXPECT_EQ(TreeLines(kCatCowDog, Resolve(FirstTree(items, 2, plenty), items)), BuildResultLines(kCatCowDog));
 }
 
 TEST(TreeLinesTest, IndentAndCaseAsAsked) {

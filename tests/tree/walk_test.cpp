@@ -56,21 +56,21 @@ TEST_P(WalkEveryPath, ReachesEveryWordOnce) {
       reached.insert(w);
       int misses = 0;
       for (const Step& s : walk.Path()) {
-        EXPECT_EQ(Holds(words[w], s.letter), s.yes) << words[w] << " at " << PathText(walk.Path());
+        EXPECT_EQ(Holds(words[w], s.question.letter), s.yes) << words[w] << " at " << PathText(walk.Path());
         misses += !s.yes;
       }
       EXPECT_LE(misses, GetParam().options.misses);
       EXPECT_EQ(Paths(*solution.tree, words.size())[w].size(), walk.Path().size());
       return;
     }
-    const unsigned char letter = walk.Letter();
+    const Question question = walk.Asks();
     const std::size_t depth = walk.Path().size();
     for (const bool yes : {true, false}) {
       walk.Answer(yes);
       self(self);
       ASSERT_TRUE(walk.Back());
       EXPECT_EQ(walk.Path().size(), depth);
-      EXPECT_EQ(walk.Letter(), letter);
+      EXPECT_EQ(walk.Asks(), question);
     }
   };
   explore(explore);
@@ -89,7 +89,7 @@ TEST_P(WalkEveryPath, PathsLeadToTheirWords) {
     Walk walk(*solution.tree);
     for (const Step& s : paths[w]) {
       ASSERT_FALSE(walk.AtWord());
-      EXPECT_EQ(walk.Letter(), s.letter);
+      EXPECT_EQ(walk.Asks(), s.question);
       walk.Answer(s.yes);
     }
     ASSERT_TRUE(walk.AtWord());
@@ -105,9 +105,9 @@ TEST(Walk, BackAndRestart) {
   const auto tree = *Solve(words).tree;
   Walk walk(tree);
   EXPECT_FALSE(walk.Back());  // nothing to take back
-  EXPECT_EQ(walk.Letter(), 'C');
+  EXPECT_EQ(walk.Asks().letter, 'C');
   walk.Answer(true);
-  EXPECT_EQ(walk.Letter(), 'A');
+  EXPECT_EQ(walk.Asks().letter, 'A');
   walk.Answer(false);
   ASSERT_TRUE(walk.AtWord());
   EXPECT_EQ(words[walk.Word()], "COW");
@@ -119,7 +119,7 @@ TEST(Walk, BackAndRestart) {
   EXPECT_EQ(words[walk.Word()], "CAT");
   walk.Restart();
   EXPECT_TRUE(walk.Path().empty());
-  EXPECT_EQ(walk.Letter(), 'C');
+  EXPECT_EQ(walk.Asks().letter, 'C');
   walk.Answer(false);
   EXPECT_EQ(words[walk.Word()], "DOG");
 }
@@ -145,8 +145,8 @@ TEST(Walk, Texts) {
   };
   for (const auto& [q, sentence] : sentences) EXPECT_EQ(QuestionSentence(q), sentence);
   EXPECT_EQ(PathText({}), "");
-  EXPECT_EQ(PathText({{'E', false}}), "E no");
-  EXPECT_EQ(PathText({{'E', false}, {'S', true, Kind::First}}), "E no \xB7 first S yes");
+  EXPECT_EQ(PathText({{{Kind::Contains, 'E'}, false}}), "E no");
+  EXPECT_EQ(PathText({{{Kind::Contains, 'E'}, false}, {{Kind::First, 'S'}, true}}), "E no \xB7 first S yes");
 }
 
 }  // namespace

@@ -374,8 +374,8 @@ void TfrmRehearse::ShowQuiz() {
   QStringList steps;
   for (std::size_t i = 0; i < marks.size(); ++i) {
     const QString answer = path[i].yes ? QStringLiteral("yes") : QStringLiteral("no");
-    steps << (marks[i] ? QStringLiteral("\u2713 %1 %2").arg(Label(path[i].Asks()), answer)
-                       : QStringLiteral("\u2717 wrong: ask %1, %2").arg(Label(path[i].Asks()), answer));
+    steps << (marks[i] ? QStringLiteral("\u2713 %1 %2").arg(Label(path[i].question), answer)
+                       : QStringLiteral("\u2717 wrong: ask %1, %2").arg(Label(path[i].question), answer));
   }
   QuizSteps->setText(steps.join(u'\n'));
   const int box = quiz_->Boxes()[quiz_->Word()];

@@ -183,8 +183,8 @@ class RehearseTest : public QObject {
     QVERIFY(!frm->NextWord->isEnabled());
     const auto& path = paths[right];
     for (std::size_t i = 0; i < path.size(); ++i) {
-      QTest::keyClicks(frm, QString(QChar(i % 2 ? path[i].letter : path[i].letter + 32)));
-      QVERIFY2(frm->QuizSteps->text().split(u'\n').value(int(i)).startsWith(QStringLiteral("✓ %1").arg(QChar(path[i].letter))),
+      QTest::keyClicks(frm, QString(QChar(i % 2 ? path[i].question.letter : path[i].question.letter + 32)));
+      QVERIFY2(frm->QuizSteps->text().split(u'\n').value(int(i)).startsWith(QStringLiteral("✓ %1").arg(QChar(path[i].question.letter))),
                qPrintable(frm->QuizSteps->text()));
     }
     QVERIFY(frm->QuizPrompt->text().startsWith(QStringLiteral("Right: %1 is in box 2").arg(kZodiac[int(right)])));
@@ -196,8 +196,8 @@ class RehearseTest : public QObject {
     QVERIFY(missed != right);
     QTest::keyClicks(frm, QStringLiteral("#"));
     QVERIFY(frm->QuizSteps->text().startsWith(
-        QStringLiteral("✗ wrong: ask %1, %2").arg(QChar(paths[missed][0].letter)).arg(paths[missed][0].yes ? "yes" : "no")));
-    for (std::size_t i = 1; i < paths[missed].size(); ++i) QTest::keyClicks(frm, QString(QChar(paths[missed][i].letter)));
+        QStringLiteral("✗ wrong: ask %1, %2").arg(QChar(paths[missed][0].question.letter)).arg(paths[missed][0].yes ? "yes" : "no")));
+    for (std::size_t i = 1; i < paths[missed].size(); ++i) QTest::keyClicks(frm, QString(QChar(paths[missed][i].question.letter)));
     QVERIFY(frm->QuizPrompt->text().startsWith(QStringLiteral("Missed: %1 goes back to box 1").arg(kZodiac[int(missed)])));
 
     // The same words in another order share the boxes.
