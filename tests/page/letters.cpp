@@ -19,7 +19,7 @@ int main() {
   for (int t = 0x20; t <= 0xFF; ++t) {
     std::string asks;
     for (const char a : every)
-      if (orvella::Matches(static_cast<unsigned char>(t), {static_cast<unsigned char>(a), true, Kind::Contains}))
+      if (orvella::Matches(static_cast<unsigned char>(t), {{Kind::Contains, static_cast<unsigned char>(a)}, true}))
         asks += a;
     letters.push_back({{"typed", orvella::Cp1252ToUtf8(std::string(1, static_cast<char>(t)))},
                        {"asks", orvella::Cp1252ToUtf8(asks)}});

@@ -176,9 +176,9 @@ TEST(Quiz, KindAndLetterBothCount) {
     for (std::size_t i = 0; !quiz.Done(); ++i) {
       const Step step = quiz.Path()[i];
       // Wrong kinds first, each a miss that moves on; then a word answered right.
-      const bool right = round % 2 == 0 || step.kind == Kind::Contains;
-      const Kind kind = right ? step.kind : Kind::Last;
-      EXPECT_EQ(quiz.Type(Question{kind, FoldLower(step.letter)}), right);
+      const bool right = round % 2 == 0 || step.question.kind == Kind::Contains;
+      const Kind kind = right ? step.question.kind : Kind::Last;
+      EXPECT_EQ(quiz.Type(Question{kind, FoldLower(step.question.letter)}), right);
       expected.push_back(right);
     }
     EXPECT_EQ(quiz.Marks(), expected);
