@@ -81,15 +81,13 @@ class Layouter {
     for (const auto& n : tree.nodes) leaves += n.IsLeaf();
     // Wide enough for any page number the chart can reach.
     jump_ = Leaf(m_.Width(Box::Kind::Jump, JumpText(static_cast<int>(std::max<std::size_t>(leaves, 1)))));
-    // Wide enough for a question of every kind the tree asks.
-    std::array<bool, kKinds> kinds{};
-    kinds[0] = true;
+    // Each question's box as wide as its own text, so that a chart that just
+    // fits a page is measured as it is drawn.
     for (const auto& n : tree.nodes)
-      if (!n.IsLeaf()) kinds[static_cast<std::size_t>(n.question.kind)] = true;
-    questionWidth_ = 0;
-    for (int k = 0; k < kKinds; ++k)
-      if (kinds[static_cast<std::size_t>(k)])
-        questionWidth_ = std::max(questionWidth_, m_.Width(Box::Kind::Question, QuestionText({static_cast<Kind>(k), 'W'})));
+      if (!n.IsLeaf()) {
+        double& width = questionWidths_[static_cast<std::size_t>(n.question.kind)][n.question.letter];
+        if (width == 0) width = m_.Width(Box::Kind::Question, QuestionText(n.question));
+      }
   }
 
   // Decides where the pages cut the tree, and every question's yes distance.
@@ -147,7 +145,7 @@ class Layouter {
     }
     Fit(n.no);
     Fit(n.yes);
-    if (Fits(Merge(Seen(n.no), Seen(n.yes)))) return Commit(v);
+    if (Fits(Merge(v, Seen(n.no), Seen(n.yes)))) return Commit(v);
 
     // Either the no-branch goes, or the yes-branch's chain of yes answers is
     // cut as deep as the page allows. Of those that fit, the one that keeps
@@ -158,13 +156,13 @@ class Layouter {
       if (Cut(y) || tree_[y].IsLeaf()) break;
     }
     std::int32_t best = -1;
-    int bestScore = Score(Merge(jump_, Seen(n.yes)), n.no);
+    int bestScore = Score(Merge(v, jump_, Seen(n.yes)), n.no);
     if (bestScore >= 0) best = n.no;
     for (std::size_t k = 0; k < chain.size(); ++k) {
       if (Cut(chain[k])) break;
       Profile yes = jump_;
-      for (std::size_t j = k; j-- > 0;) yes = Merge(Seen(tree_[chain[j]].no), yes);
-      if (const int score = Score(Merge(Seen(n.no), yes), chain[k]); score > bestScore) {
+      for (std::size_t j = k; j-- > 0;) yes = Merge(chain[j], Seen(tree_[chain[j]].no), yes);
+      if (const int score = Score(Merge(v, Seen(n.no), yes), chain[k]); score > bestScore) {
         bestScore = score;
         best = chain[k];
       }
@@ -193,13 +191,14 @@ class Layouter {
   void Commit(std::int32_t v) {
     const auto& n = tree_[v];
     int shift = 1;
-    profile_[static_cast<std::size_t>(v)] = Merge(Seen(n.no), Seen(n.yes), &shift);
+    profile_[static_cast<std::size_t>(v)] = Merge(v, Seen(n.no), Seen(n.yes), &shift);
     shift_[static_cast<std::size_t>(v)] = shift;
   }
 
   // The question at row 0 with its no-branch to the right on the same row and
   // its yes-branch straight below, as high as the no-branch lets it start.
-  Profile Merge(const Profile& noProfile, const Profile& yesProfile, int* yesShift = nullptr) const {
+  Profile Merge(std::int32_t question, const Profile& noProfile, const Profile& yesProfile,
+                int* yesShift = nullptr) const {
     const auto& no = noProfile.columns;
     const auto& yes = yesProfile.columns;
     int shift = 1;
@@ -208,7 +207,9 @@ class Layouter {
     if (yesShift) *yesShift = shift;
     Profile merged{std::vector<Extent>(std::max(no.size() + 1, yes.size())), 1 + noProfile.boxes + yesProfile.boxes};
     auto& p = merged.columns;
-    p[0] = {0, shift + yes[0].bottom, std::max(questionWidth_, yes[0].width)};
+    const Question& q = tree_[question].question;
+    const double width = questionWidths_[static_cast<std::size_t>(q.kind)][q.letter];
+    p[0] = {0, shift + yes[0].bottom, std::max(width, yes[0].width)};
     for (std::size_t d = 1; d < p.size(); ++d) {
       const bool hasNo = d - 1 < no.size(), hasYes = d < yes.size();
       if (hasNo && hasYes)
@@ -264,7 +265,7 @@ class Layouter {
   Measure m_;
   QSizeF area_;
   Profile jump_;  // a jump box's
-  double questionWidth_;
+  std::array<std::array<double, 256>, kKinds> questionWidths_{};  // by kind and letter
   std::vector<Profile> profile_;  // each node's, with the cuts below it
   std::vector<int> shift_;
   std::vector<char> cut_;

@@ -76,6 +76,13 @@ void AddChartOptions(CLI::App& app, ChartRequest& request) {
   if (CLI::Option* suggest = app.get_option_no_throw("--suggest")) suggest->excludes(chart);
 }
 
+void CheckPages(const CLI::App& app, const ChartRequest& request) {
+  const std::string extension = Lower(fs::path(request.file).extension().string());
+  if (extension != ".svg" && extension != ".png") return;
+  for (const char* name : {"--page", "--landscape"})
+    if (app.count(name) > 0) throw CLI::ValidationError(name, "an SVG or PNG chart has no pages");
+}
+
 void CheckChart(const ChartRequest& request) {
   if (request.file.empty()) return;
   if (!ORVELLA_CHARTS_BUILT_IN) throw std::runtime_error("charts are not built into this orvella-tree");

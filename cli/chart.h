@@ -22,6 +22,10 @@ struct ChartRequest {
 // it is there already, excludes --chart.
 void AddChartOptions(CLI::App& app, ChartRequest& request);
 
+// Throws CLI::ValidationError when --page or --landscape is given for a chart
+// that has no pages (an SVG or PNG picture).
+void CheckPages(const CLI::App& app, const ChartRequest& request);
+
 // Throws unless the file's extension names a type of chart, before any work
 // is done on the words.
 void CheckChart(const ChartRequest& request);

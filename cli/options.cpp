@@ -68,7 +68,8 @@ std::optional<int> Parse(int argc, const char* const* argv, Options& options) {
                "has one (none when it has one already), one per line in list order, and on standard\n"
                "error why the list has no tree; with --json, both as one JSON document")
       ->excludes(output)
-      ->excludes("--stats");
+      ->excludes("--stats")
+      ->excludes("--goal");  // the words to drop are the same for every goal
   std::string encoding = "auto";
   app.add_option("--encoding", encoding,
                  "How the word list is written: auto (UTF-8 when it starts with the byte-order mark or is\n"
@@ -93,8 +94,9 @@ std::optional<int> Parse(int argc, const char* const* argv, Options& options) {
   std::string avoid;
   app.add_option("--avoid", avoid, "Letters never to ask, in either case, such as BDPTV (sound-alikes)");
   auto* check = app.add_flag("--check-spellings", options.checkSpellings,
-                             "Build the tree of the words alone and print each variant that it takes to another\n"
-                             "word, as VARIANT -> WORD; on standard error how many go astray");
+                             "Build the tree of the words alone (with --variants, of the words and their variants)\n"
+                             "and print each variant that it takes to another word, as VARIANT -> WORD; on\n"
+                             "standard error how many go astray");
   auto* likely = app.add_flag("--likely-misspellings", options.likelyMisspellings,
                               "Print the list with likely misspellings added to each word as variants (word|v1|v2),\n"
                               "only those the questions tell from the word");
@@ -104,7 +106,10 @@ std::optional<int> Parse(int argc, const char* const* argv, Options& options) {
   for (auto* only : {check, likely, tradeoffs})
     only->excludes(output)->excludes("--suggest")->excludes("--stats");
   check->excludes(likely)->excludes(tradeoffs)->excludes("--json");
+  // Likely misspellings depend on the questions alone; the table has every
+  // allowance and every goal.
   likely->excludes(tradeoffs)->excludes("--json");
+  for (auto* table : {likely, tradeoffs}) table->excludes("--misses")->excludes("--goal");
   AddChartOptions(app, options.chart);
   app.add_option("--html", options.pageFile,
                  "Instead of printing the tree, write it as one HTML page for a phone: walk, quiz,\n"
@@ -131,6 +136,7 @@ std::optional<int> Parse(int argc, const char* const* argv, Options& options) {
     app.parse(argc, argv);
     // The answers come on standard input, so the words cannot.
     if (options.walk && options.wordFile == "-") throw CLI::ValidationError("--walk", "needs a WORDFILE");
+    CheckPages(app, options.chart);
   } catch (const CLI::CallForHelp&) {
     std::cout << app.help();
     return kExitOk;

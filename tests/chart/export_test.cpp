@@ -132,6 +132,45 @@ TEST_F(ExportTest, PngIsThePictureOfTheWholeChart) {
   EXPECT_GT(dark, 1000) << "the chart is drawn";
 }
 
+// A PNG taller or wider than 32,767 pixels is refused, whichever side is too
+// long, and nothing is written; the other side of each case is within bounds.
+TEST_F(ExportTest, PngTooLargeOnEitherSideIsRefused) {
+  constexpr double kLimit = 32767, kPixels = 2, kMargins = 24;
+  // Every word over 50 letters that lacks at most two of them (j == n: one),
+  // over 1,200 words in three columns.
+  const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789!#$%&()*+,-./:;";
+  const std::size_t n = letters.size();
+  LineList tall = {letters};
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = i + 1; j <= n; ++j) {
+      std::string w;
+      for (std::size_t k = 0; k < n; ++k)
+        if (k != i && k != j) w += letters[k];
+      tall.push_back(w);
+    }
+  const struct {
+    const char* name;
+    LineList words;
+  } cases[] = {
+      {"wide", {std::string(2500, 'W')}},
+      {"tall", tall},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Solution solution = Solve(c.words);
+    ASSERT_TRUE(solution.tree);
+    const QSizeF size = (LayOut(c.words, solution, DefaultStyle()).size + QSizeF(kMargins, kMargins)) * kPixels;
+    ASSERT_NE(size.width() > kLimit, size.height() > kLimit) << size.width() << " x " << size.height();
+    try {
+      Export(Path("chart.png"), c.words, solution, PageOf(QPageSize::A4));
+      ADD_FAILURE() << "written";
+    } catch (const ExportError& e) {
+      EXPECT_NE(std::string(e.what()).find("too large for one PNG picture"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(QFile::exists(Path("chart.png")));
+  }
+}
+
 TEST_F(ExportTest, ListWithoutTreeGivesAChartThatSaysSo) {
   const LineList words = {"NO", "ON"};
   Export(Path("none.pdf"), words, Solve(words), PageOf(QPageSize::Letter));

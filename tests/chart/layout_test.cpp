@@ -185,6 +185,50 @@ TEST_P(LayoutTest, Pages) {
 INSTANTIATE_TEST_SUITE_P(Trees, LayoutTest, testing::ValuesIn(Cases()),
                          [](const auto& info) { return std::string(info.param.name) + std::to_string(info.index); });
 
+// A question of another kind names it before its letter, on the whole chart
+// and on its pages: a first-letter question drawn as "N?" sends the
+// performer down the wrong branch.
+TEST(LayoutTest, QuestionsNameTheirKind) {
+  const LineList words = {"NO", "ON", "AB", "BA", "CA"};
+  SolveOptions options;
+  options.asking.kinds = KindBit(Kind::Contains) | KindBit(Kind::First) | KindBit(Kind::Last);
+  const Solution solution = Solve(words, options);
+  ASSERT_TRUE(solution.tree);
+  const auto questions = [](const Sheet& sheet) {
+    std::multiset<QString> texts;
+    for (const Box& b : sheet.boxes)
+      if (b.kind == Box::Kind::Question) texts.insert(b.text);
+    return texts;
+  };
+  const std::multiset<QString> expected = {QStringLiteral("first N?"), QStringLiteral("A?"), QStringLiteral("B?"),
+                                           QStringLiteral("first A?")};
+  EXPECT_EQ(questions(LayOut(words, solution, DefaultStyle())), expected);
+  EXPECT_EQ(questions(Paginate(words, solution, DefaultStyle(), {523, 740}).front()), expected);
+}
+
+// A chart on one page exactly as large as the whole chart stays one page with
+// every box; a hair less room on either side cuts it.
+TEST(LayoutTest, ChartThatJustFitsStaysOnOnePage) {
+  SolveOptions kinds;
+  kinds.asking.kinds = KindBit(Kind::Contains) | KindBit(Kind::First);
+  const std::pair<LineList, SolveOptions> cases[] = {
+      {kZodiac, {}}, {wordgen::SolvableWords(40, 7), {}}, {{"NO", "ON", "CAT"}, kinds}, {{"magic"}, {}}};
+  for (const auto& [words, options] : cases) {
+    SCOPED_TRACE(words.front());
+    const Solution solution = Solve(words, options);
+    ASSERT_TRUE(solution.tree);
+    const Style style = DefaultStyle();
+    const Sheet whole = LayOut(words, solution, style);
+    const std::vector<Sheet> one = Paginate(words, solution, style, whole.size);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(one[0].boxes.size(), whole.boxes.size());
+    EXPECT_EQ(one[0].size, whole.size);
+    if (whole.boxes.size() == 1) continue;  // a single word cannot be cut
+    for (const QSizeF less : {QSizeF(0.01, 0), QSizeF(0, 0.01)})
+      EXPECT_GT(Paginate(words, solution, style, whole.size - less).size(), 1u) << less.width();
+  }
+}
+
 TEST(LayoutTest, ListWithoutTreeSaysSo) {
   const LineList words = {"NO", "ON"};
   const Solution none = Solve(words);
