@@ -114,7 +114,7 @@ std::string PageTitle(const std::string& wordFile) {
 // A sentence of the core (Windows-1252) on standard error.
 void Tell(const std::string& cp1252) { std::cerr << ToTerminal(orvella::Cp1252ToUtf8(cp1252)) << '\n'; }
 
-// "VARIANT -> WORD" for each variant the tree of the words alone takes to
+// "VARIANT -> WORD" for each variant the checked tree takes to
 // another word; on standard error how many of how many.
 void PrintCheckedSpellings(const orvella::Spellings& list, const orvella::Solution& solution, Encoding encoding) {
   if (!solution.tree) {
@@ -185,11 +185,7 @@ int Run(const orvella::cli::Options& options) {
     return orvella::cli::kExitOk;
   }
   if (options.checkSpellings) {
-    // The tree that the same settings build: with --variants, the one that
-    // routes the variants too.
-    const auto solution = options.variants ? orvella::SolveSpellings(list, options.solve)
-                                           : orvella::Solve(words, options.solve);
-    PrintCheckedSpellings(list, solution, encoding);
+    PrintCheckedSpellings(list, orvella::SpellingCheckTree(list, options.solve, options.variants), encoding);
     return orvella::cli::kExitOk;
   }
 

@@ -146,7 +146,10 @@
   // ---- Quiz: Leitner boxes -----------------------------------------------
 
   const BOXES = 5;
-  const quizWords = leaves.map((l) => l.leaf.word);
+  // Each word's own path: a leaf that only other spellings reach names its
+  // spellings, and is no word of its own to drill.
+  const drilled = leaves.filter((l) => !l.leaf.spellings);
+  const quizWords = drilled.map((l) => l.leaf.word);
 
   // The boxes are kept for this list, whatever its order, in the browser.
   function listKey() {
@@ -206,19 +209,48 @@
     for (let w = 0; ; ++w) if (candidate(w) && quiz.boxes[w] === box && k-- === 0) return w;
   }
 
-  const quiz = { boxes: loadBoxes(), word: 0, marks: [] };
-  const quizPath = () => leaves[quiz.word].path;
+  // `kind`: the kind chosen for the question now, while the quiz asks kinds.
+  const quiz = { boxes: loadBoxes(), word: 0, marks: [], kind: null };
+  const quizPath = () => drilled[quiz.word].path;
   const quizDone = () => quiz.marks.length === quizPath().length;
   const quizMissed = () => quiz.marks.includes(false);
-  if (leaves.length) quiz.word = pickWord(-1);
+  if (drilled.length) quiz.word = pickWord(-1);
 
-  // ASCII letters count in either case, any other character only as it is,
-  // as the tree's letters are folded.
-  const fold = (c) => (c >= "a" && c <= "z" ? c.toUpperCase() : c);
+  // Whether a typed character is the letter a question asks, as the program's
+  // quiz has it: ASCII letters in either case, any other character only as
+  // it is, as the tree's letters are folded. tests/page holds it to the
+  // program's own answers on every Windows-1252 character.
+  const sameLetter = (typed, ask) => (typed >= "a" && typed <= "z" ? typed.toUpperCase() : typed) === ask;
+  window.orvellaSameLetter = sameLetter;
+
+  // A tree that asks more than one kind of question is drilled kind and
+  // letter: each question's kind first, by its key or its button, then its
+  // letter. Kinds in the program's order, each with its key.
+  const KINDS = [
+    { kind: "contains", key: "c", name: "Contains" },
+    { kind: "first", key: "f", name: "First" },
+    { kind: "last", key: "l", name: "Last" },
+    { kind: "second", key: "s", name: "Second" },
+    { kind: "double", key: "d", name: "Double" },
+  ].filter((k) => drilled.some((l) => l.path.some((s) => kindOf(s.node) === k.kind)));
+  const asksKinds = KINDS.length > 1;
+
+  function chooseKind(kind) {
+    if (!drilled.length || quizDone() || !asksKinds || quiz.kind) return;
+    quiz.kind = kind;
+    showQuiz();
+  }
 
   function typed(c) {
-    if (!leaves.length || quizDone()) return;
-    quiz.marks.push(fold(c) === quizPath()[quiz.marks.length].node.ask);
+    if (!drilled.length || quizDone()) return;
+    if (asksKinds && !quiz.kind) {
+      const chosen = KINDS.find((k) => k.key === c.toLowerCase());
+      if (chosen) chooseKind(chosen.kind);
+      return;
+    }
+    const node = quizPath()[quiz.marks.length].node;
+    quiz.marks.push((!asksKinds || quiz.kind === kindOf(node)) && sameLetter(c, node.ask));
+    quiz.kind = null;
     if (quizDone()) {
       const w = quiz.word;
       quiz.boxes[w] = quizMissed() ? 1 : Math.min(quiz.boxes[w] + 1, BOXES);
@@ -227,31 +259,36 @@
     showQuiz();
   }
   function nextWord() {
-    if (!leaves.length) return;
+    if (!drilled.length) return;
     quiz.marks = [];
+    quiz.kind = null;
     quiz.word = pickWord(quiz.word);
     showQuiz();
   }
   function resetBoxes() {
-    if (!leaves.length) return;
+    if (!drilled.length) return;
     quiz.boxes.fill(1);
     quiz.marks = [];
+    quiz.kind = null;
     saveBoxes();
     showQuiz();
   }
 
-  // The letters the tree asks, for tapping.
-  const padLetters = [...new Set(leaves.flatMap((l) => l.path.map((s) => s.node.ask)))].sort();
-  for (const letter of padLetters) {
+  // The kinds and the letters the tree asks, for tapping.
+  const padButton = (text, pad, click) => {
     const b = document.createElement("button");
     b.type = "button";
-    b.textContent = letter;
-    b.addEventListener("click", () => typed(letter));
-    $("quiz-pad").appendChild(b);
-  }
+    b.textContent = text;
+    b.addEventListener("click", click);
+    $(pad).appendChild(b);
+    return b;
+  };
+  if (asksKinds) for (const k of KINDS) padButton(k.name, "quiz-kinds", () => chooseKind(k.kind)).dataset.kind = k.kind;
+  const padLetters = [...new Set(drilled.flatMap((l) => l.path.map((s) => s.node.ask)))].sort();
+  for (const letter of padLetters) padButton(letter, "quiz-pad", () => typed(letter));
 
   function showQuiz() {
-    const has = leaves.length > 0;
+    const has = drilled.length > 0;
     $("next").disabled = !(has && quizDone());
     $("reset").disabled = !has;
     const steps = $("quiz-steps");
@@ -262,9 +299,10 @@
       $("quiz-boxes").textContent = "";
       $("quiz-input").hidden = true;
       $("quiz-pad").hidden = true;
+      $("quiz-kinds").hidden = true;
       return;
     }
-    const leaf = leaves[quiz.word].leaf;
+    const leaf = drilled[quiz.word].leaf;
     const word = wordLabel(leaf);
     $("quiz-word").textContent = word;
     const path = quizPath();
@@ -278,7 +316,12 @@
     });
     const box = quiz.boxes[quiz.word];
     let prompt;
-    if (!quizDone()) prompt = "Type the letter of question " + (quiz.marks.length + 1) + " of " + path.length + ".";
+    const question = "question " + (quiz.marks.length + 1) + " of " + path.length;
+    const keys = KINDS.map((k) => k.key.toUpperCase() + " " + k.kind).join(" \u00b7 ");
+    if (!quizDone() && asksKinds && !quiz.kind) prompt = "Choose the kind of " + question + " (" + keys + "), then its letter.";
+    else if (!quizDone() && asksKinds) prompt = "Type the letter of " + question + ", " + quiz.kind + ".";
+    else if (!quizDone() && KINDS[0].kind !== "contains") prompt = "Type the letter of " + question + ", " + KINDS[0].kind + ".";  // one kind, named all the same
+    else if (!quizDone()) prompt = "Type the letter of " + question + ".";
     else if (!path.length) prompt = "The only word needs no question. Space or Enter: next word.";
     else if (quizMissed()) prompt = "Missed: " + word + " goes back to box 1. Space or Enter: next word.";
     else prompt = "Right: " + word + " is in box " + box + " now. Space or Enter: next word.";
@@ -287,8 +330,14 @@
     for (const b of quiz.boxes) ++count[b - 1];
     $("quiz-boxes").textContent =
       "Box " + box + " of " + BOXES + " \u00b7 words in boxes 1\u2013" + BOXES + ": " + count.join(", ");
+    const kindNow = asksKinds && !quizDone() && !quiz.kind;
+    $("quiz-kinds").hidden = !asksKinds;
+    $("quiz-kinds").querySelectorAll("button").forEach((b) => {
+      b.disabled = !kindNow;
+      b.setAttribute("aria-pressed", String(b.dataset.kind === quiz.kind));
+    });
     $("quiz-pad").querySelectorAll("button").forEach((b) => {
-      b.disabled = quizDone();
+      b.disabled = quizDone() || kindNow;
     });
   }
 
@@ -526,7 +575,11 @@
     const key = e.key;
     const enter = key === "Enter" || key === " ";
     if (mode === "quiz") {
-      if (enter && leaves.length && quizDone()) nextWord();
+      if (enter && drilled.length && quizDone()) nextWord();
+      else if (key === "Backspace" && quiz.kind) {
+        quiz.kind = null;  // the kind chosen, taken back
+        showQuiz();
+      }
       else if (e.target === input) return;  // its text arrives as input
       else if (key.length === 1 || [...key].length === 1) typed(key);
       else return;

@@ -114,18 +114,26 @@ void Session::SaveResult(const std::filesystem::path& file) {
   Write(file, result_.Lines(), encoding_);
 }
 
-void Session::Undo() {
+void Session::Undo() { Retrace(true); }
+
+void Session::Redo() { Retrace(false); }
+
+// A step of the history may bring back a list from before the settings read
+// variants: then it is taken back again, and nothing changes.
+void Session::Retrace(bool undo) {
   RequireIdle();
-  history_.undo();
+  if (!(undo ? history_.canUndo() : history_.canRedo())) return;
+  undo ? history_.undo() : history_.redo();
+  try {
+    RequireRoutable(words_.Lines(), settings_);
+  } catch (const SpellingError& e) {
+    undo ? history_.redo() : history_.undo();
+    throw SpellingError(std::string(undo ? "Cannot undo" : "Cannot redo") +
+                        " this change while Spelling variants is on. " + e.what());
+  }
 }
 
-void Session::Redo() {
-  RequireIdle();
-  history_.redo();
-}
-
-void Session::Choose(const Settings& settings) {
-  RequireIdle();
+void Session::Remember(const Settings& settings) {
   try {
     RequireRoutable(words_.Lines(), settings);
   } catch (...) {
@@ -135,7 +143,18 @@ void Session::Choose(const Settings& settings) {
   settings_ = settings;
   StoreSettings(settings_);
   emit SettingsChanged(settings_);
+}
+
+void Session::Choose(const Settings& settings) {
+  RequireIdle();
+  Remember(settings);
   if (result_.Count() > 0) Build();
+}
+
+void Session::BuildWith(const Settings& settings) {
+  RequireIdle();
+  Remember(settings);
+  Build();
 }
 
 void Session::Build() {
@@ -144,6 +163,7 @@ void Session::Build() {
   SetStatus({});
   auto status = std::make_shared<std::string>();
   Search(
+      QStringLiteral("Build"),
       [status](BuiltTree& built, const std::atomic<bool>& stop) {
         const auto& tree = built.solution.tree;
         if (!tree)
@@ -186,14 +206,14 @@ void Session::Drop(const std::vector<std::size_t>& rows) {
   Build();
 }
 
-void Session::FindTree(std::function<void(const BuiltTree& tree)> found) {
+void Session::FindTree(const QString& what, std::function<void(const BuiltTree& tree)> found) {
   RequireIdle();
-  Search({}, std::move(found));
+  Search(what, {}, std::move(found));
 }
 
 void Session::ExportPage(const std::filesystem::path& file) {
   RequireIdle();
-  Search({}, [file](const BuiltTree& built) {
+  Search(QStringLiteral("Export"), {}, [file](const BuiltTree& built) {
     const auto stem = file.stem().u8string();  // the page's title, UTF-8
     page::WritePage(file, built.words, OptionsOf(built.settings), built.solution, std::string(stem.begin(), stem.end()));
   });
@@ -219,32 +239,42 @@ void Session::CheckSpellings(std::function<void(const Spellings& list, const std
   searches_.Run(
       QStringLiteral("Checking the spellings…"),
       [list, astray, settings = settings_](const std::atomic<bool>& stop) {
-        const Solution words = Solve(list->words, OptionsOf(settings, &stop));
-        if (words.tree) *astray = orvella::CheckSpellings(*list, *words.tree);
+        const Solution checked = SpellingCheckTree(*list, OptionsOf(settings, &stop), settings.variants);
+        if (checked.tree) *astray = orvella::CheckSpellings(*list, *checked.tree);
       },
       [list, astray, found = std::move(found)] { found(*list, *astray); },
       [this] { SetStatus(QStringLiteral("Spelling check cancelled.")); });
 }
 
-Session::Candidates Session::LikelyMisspellings() const {
-  Spellings list = ParseSpellings(words_.Lines());
-  auto spellings = orvella::LikelyMisspellings(list, settings_.asking);
-  return {std::move(list.words), std::move(spellings)};
+void Session::LikelyMisspellings(std::function<void(const Candidates& candidates)> found) {
+  RequireIdle();
+  auto candidates = std::make_shared<Candidates>();
+  searches_.Run(
+      QStringLiteral("Finding likely misspellings…"),
+      [candidates, lines = words_.Lines(), asking = settings_.asking](const std::atomic<bool>&) {
+        Spellings list = ParseSpellings(lines);
+        candidates->spellings = orvella::LikelyMisspellings(list, asking);
+        candidates->words = std::move(list.words);
+      },
+      [candidates, found = std::move(found)] { found(*candidates); },
+      [this] { SetStatus(QStringLiteral("Likely misspellings cancelled.")); });
 }
 
 void Session::AddSpellings(const std::vector<std::vector<std::string>>& spellings) {
   RequireIdle();
   const Spellings list = ParseSpellings(words_.Lines());
+  LineList lines = words_.Lines();
   Entries before, after;
   for (std::size_t row = 0; row < spellings.size() && row < list.words.size(); ++row) {
     if (spellings[row].empty()) continue;
-    const auto word = static_cast<std::uint32_t>(row);
+    lines[row] = SpellingsLine(list, static_cast<std::uint32_t>(row), spellings[row]);
     before.push_back({static_cast<int>(row), words_.Item(static_cast<int>(row))});
-    after.push_back({static_cast<int>(row), FromCodePage(SpellingsLine(list, word, spellings[row]))});
+    after.push_back({static_cast<int>(row), FromCodePage(lines[row])});
   }
   if (after.empty()) return;
   Settings settings = settings_;
   settings.variants = true;
+  RequireRoutable(lines, settings);  // before anything changes
   for (const auto& e : after) words_.Replace(e.row, e.text);
   history_.push(new EntriesEdit(words_, std::move(before), std::move(after)));
   Choose(settings);
@@ -254,7 +284,7 @@ void Session::Cancel() { searches_.Cancel(); }
 
 // The tree of the words and settings as they are now, searched for in the
 // background; `more` runs there after the search, then `found` here.
-void Session::Search(std::function<void(BuiltTree& tree, const std::atomic<bool>& stop)> more,
+void Session::Search(const QString& what, std::function<void(BuiltTree& tree, const std::atomic<bool>& stop)> more,
                      std::function<void(const BuiltTree& tree)> found) {
   auto built = std::make_shared<BuiltTree>();
   searches_.Run(
@@ -264,7 +294,7 @@ void Session::Search(std::function<void(BuiltTree& tree, const std::atomic<bool>
         if (more) more(*built, stop);
       },
       [built, found = std::move(found)] { found(*built); },
-      [this] { SetStatus(QStringLiteral("Build cancelled.")); });
+      [this, what] { SetStatus(what + QStringLiteral(" cancelled.")); });
 }
 
 void Session::SetStatus(const QString& status) {

@@ -97,6 +97,9 @@ class Session : public QObject {
   void Redo();
   // Remembers the settings; a result on show is built again for them.
   void Choose(const Settings& settings);
+  // Remembers the settings and builds their tree, once, whether a result is
+  // on show or not.
+  void BuildWith(const Settings& settings);
   // Searches for the tree of the words and settings as they are now; its
   // lines become the result, and Built tells.
   void Build();
@@ -106,25 +109,28 @@ class Session : public QObject {
   // Drops the words at these rows (ascending) as one change, then builds.
   void Drop(const std::vector<std::size_t>& rows);
   // Searches for the tree of the words and settings as they are now, and
-  // hands it to `found`; the result stays as it is.
-  void FindTree(std::function<void(const BuiltTree& tree)> found);
+  // hands it to `found`; the result stays as it is. `what` names the work in
+  // the status when it is cancelled: "Chart" gives "Chart cancelled."
+  void FindTree(const QString& what, std::function<void(const BuiltTree& tree)> found);
   // Writes the tree of the words and settings as they are now as one HTML
   // page for a phone.
   void ExportPage(const std::filesystem::path& file);
   // Works out what every allowance of misses gives with the other settings as
   // they are, and hands the rows to `found`.
   void FindTradeoffs(std::function<void(const std::vector<Tradeoff>& rows)> found);
-  // Builds the tree of the words alone, their variants read but not routed,
-  // and hands `found` the variants that it takes to another word.
+  // Builds the tree that the settings show, and hands `found` the variants
+  // that it takes to another word: with Spelling variants on the tree that
+  // routes them, else the tree of the words alone, their variants read but
+  // not routed.
   void CheckSpellings(std::function<void(const Spellings& list, const std::vector<Astray>& astray)> found);
   // Each word's likely misspellings that the questions asked tell from its
   // spellings, by the words' rows, with the words as their lines' first
-  // spellings.
+  // spellings; looked for in the background and handed to `found`.
   struct Candidates {
     LineList words;
     std::vector<std::vector<std::string>> spellings;
   };
-  Candidates LikelyMisspellings() const;
+  void LikelyMisspellings(std::function<void(const Candidates& candidates)> found);
   // Adds these spellings (by row) to their lines as variants, as one change,
   // and reads the list with variants from now on.
   void AddSpellings(const std::vector<std::vector<std::string>>& spellings);
@@ -140,10 +146,15 @@ class Session : public QObject {
   void Suggested(const orvella::LineList& words, const orvella::Suggestion& suggestion);
 
  private:
-  void Search(std::function<void(BuiltTree& tree, const std::atomic<bool>& stop)> more,
+  void Search(const QString& what, std::function<void(BuiltTree& tree, const std::atomic<bool>& stop)> more,
               std::function<void(const BuiltTree& tree)> found);
+  // Settings chosen, once they may be: remembered and shown.
+  void Remember(const Settings& settings);
+  // The history's step, undone or made again, as long as it brings a list
+  // the settings can read.
+  void Retrace(bool undo);
   // Throws SpellingError when the settings read variants and the lines have
-  // some that cannot be routed.
+  // some that cannot be routed: every way a list comes in asks it.
   void RequireRoutable(const LineList& lines, const Settings& settings) const;
   void SetStatus(const QString& status);
 

@@ -31,6 +31,8 @@ std::size_t PickWord(const std::vector<int>& boxes, std::optional<std::size_t> l
 
 Quiz::Quiz(const LetterTree& tree, std::size_t words, std::vector<int> boxes, std::uint64_t seed)
     : paths_(Paths(tree, words)), boxes_(std::move(boxes)), random_(seed) {
+  for (const auto& path : paths_)
+    for (const Step& s : path) asked_ |= KindBit(s.question.kind);
   if (boxes_.size() != words) boxes_.assign(words, 1);
   for (int& b : boxes_) b = std::clamp(b, 1, kBoxes);
   if (!Empty()) word_ = PickWord(boxes_, std::nullopt, random_);
@@ -38,9 +40,12 @@ Quiz::Quiz(const LetterTree& tree, std::size_t words, std::vector<int> boxes, st
 
 bool Quiz::Missed() const { return std::find(marks_.begin(), marks_.end(), false) != marks_.end(); }
 
-bool Quiz::Type(unsigned char typed) {
+bool Quiz::Type(unsigned char typed) { return !Done() && Type(Question{Path()[marks_.size()].question.kind, typed}); }
+
+bool Quiz::Type(Question typed) {
   if (Done()) return false;
-  const bool right = Matches(typed, Path()[marks_.size()]);
+  const Step& step = Path()[marks_.size()];
+  const bool right = typed.kind == step.question.kind && Matches(typed.letter, step);
   marks_.push_back(right);
   if (Done()) boxes_[word_] = Missed() ? 1 : std::min(boxes_[word_] + 1, kBoxes);
   return right;

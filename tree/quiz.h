@@ -47,8 +47,14 @@ class Quiz {
   // Whether a letter of this word was wrong.
   bool Missed() const;
 
-  // Marks the letter typed for the next question and moves on; true when it
-  // was right. The last one moves the word to its new box. Ignored when done.
+  // The kinds of question on the words' paths.
+  Kinds Asked() const { return asked_; }
+
+  // Marks the question typed for the next step, its kind and its letter, and
+  // moves on; true when both were right. The last one moves the word to its
+  // new box. Ignored when done.
+  bool Type(Question typed);
+  // The same with the letter alone, for a tree that asks one kind.
   bool Type(unsigned char typed);
   // The next word, by its boxes; nothing in a quiz of no words.
   void Next();
@@ -59,6 +65,7 @@ class Quiz {
 
  private:
   std::vector<std::vector<Step>> paths_;
+  Kinds asked_ = 0;
   std::vector<int> boxes_;
   SplitMix64 random_;
   std::size_t word_ = 0;

@@ -93,6 +93,10 @@ std::vector<Astray> CheckSpellings(const Spellings& list, const LetterTree& tree
   return astray;
 }
 
+Solution SpellingCheckTree(const Spellings& list, const SolveOptions& options, bool routed) {
+  return routed ? SolveSpellings(list, options) : Solve(list.words, options);
+}
+
 std::vector<std::string> Misspellings(const std::string& word) {
   std::vector<std::string> found;
   const auto add = [&](std::string s) {

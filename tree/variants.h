@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tree/questions.h"
+#include "tree/search.h"
 #include "tree/spellings.h"
 #include "tree/tree.h"
 
@@ -26,6 +27,11 @@ struct Astray {
 // The other spellings of a list that `tree` (of the list's words) takes to
 // another word, in list order.
 std::vector<Astray> CheckSpellings(const Spellings& list, const LetterTree& tree);
+
+// The tree a spelling check reports on: with `routed` (variants on), the tree
+// that takes every spelling to its word, the one the same settings build;
+// else the tree of the words alone.
+Solution SpellingCheckTree(const Spellings& list, const SolveOptions& options, bool routed);
 
 // Spellings a spectator may well write for a word, one change each, by the
 // rules of MisspellingRules(), in the order of the rules and then of the

@@ -30,6 +30,8 @@ class Walk {
   Question Asks() const;
   // The word's index in the list; only at a word.
   std::uint32_t Word() const;
+  // The leaf reached, by its index in the tree; only at a word.
+  std::int32_t Leaf() const { return nodes_.back(); }
   // The answers so far.
   const std::vector<Step>& Path() const { return path_; }
 

@@ -440,8 +440,7 @@ void Torvb::Tradeoffs1Click() {
     if (!chosen) return;
     settings.misses = chosen->first;
     settings.goal = chosen->second;
-    session->Choose(settings);
-    if (session->Result().Count() == 0) session->Build();
+    session->BuildWith(settings);
   });
 }
 
@@ -452,9 +451,10 @@ void Torvb::Spellings1Click() {
 }
 
 void Torvb::Misspellings1Click() {
-  const auto candidates = session->LikelyMisspellings();
-  TfrmMisspellings dialog(candidates.words, candidates.spellings, this);
-  if (dialog.Execute()) session->AddSpellings(dialog.Checked());
+  session->LikelyMisspellings([this](const Session::Candidates& candidates) {
+    TfrmMisspellings dialog(candidates.words, candidates.spellings, this);
+    if (dialog.Execute()) session->AddSpellings(dialog.Checked());
+  });
 }
 
 void Torvb::Export1Click() {
@@ -472,11 +472,11 @@ void Torvb::Offer(const LineList& words, const Suggestion& suggestion) {
 }
 
 void Torvb::Chart1Click() {
-  session->FindTree([this](const BuiltTree& tree) { emit ChartWanted(tree); });
+  session->FindTree(QStringLiteral("Chart"), [this](const BuiltTree& tree) { emit ChartWanted(tree); });
 }
 
 void Torvb::Rehearse1Click() {
-  session->FindTree([this](const BuiltTree& tree) { emit RehearsalWanted(tree); });
+  session->FindTree(QStringLiteral("Rehearsal"), [this](const BuiltTree& tree) { emit RehearsalWanted(tree); });
 }
 
 void Torvb::ShowStatus(const QString& text) {

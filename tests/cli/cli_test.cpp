@@ -145,6 +145,14 @@ const CliCase kCases[] = {
      "Aquarius\nPisces\n",
      kUtf8, 0, "Lybra -> Taurus\n", "1 of 2 variants go astray\n"},
     {"CheckSpellingsOfOne", {"--check-spellings"}, "Leo|Loe\nLibra\n", kUtf8, 0, "", "0 of 1 variant goes astray\n"},
+    // With --variants the check reports on the tree that routes them: none goes astray.
+    {"CheckSpellingsOfTheRoutedTree", {"--check-spellings", "--variants"},
+     "Aries\nTaurus\nGemini\nCancer\nLeo\nVirgo\nLibra|Lybra\nScorpio\nSagittarius|Sagitarius\nCapricorn\n"
+     "Aquarius\nPisces\n",
+     kUtf8, 0, "", "0 of 2 variants go astray\n"},
+    // The check keeps the kind: "first N" takes NOX to NO and ON's other spellings to ON.
+    {"CheckSpellingsKeepsTheKind", {"--check-spellings", "--ask", "contains,first"}, "NO\nON|XNO|OXN|NOX|XON\n", kUtf8,
+     0, "NOX -> NO\n", "1 of 4 variants go astray\n"},
     {"LikelyMisspellings", {"--likely-misspellings"}, "Aquarius\nLibra|Lybra\n", kUtf8, 0,
      "Aquarius|Aquarious|Aquaryus|Aquariuz\nLibra|Lybra\n", ""},
     // Questions of other kinds: NO and ON have the same letters, not the same first letter.

@@ -5,6 +5,7 @@ import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import crypto from "node:crypto";
 import fs from "node:fs";
+import { execFileSync } from "node:child_process";
 
 import { launch, open, state, tap } from "./browser.mjs";
 import { Lists, compoundWords, cp1252, leaves } from "./lists.mjs";
@@ -327,6 +328,133 @@ describe("quiz", () => {
     assert.equal(tally.ANT + tally.BEE + tally.ELK, 60);
     assert.ok(tally.ANT <= 12, JSON.stringify(tally));
     assert.deepEqual(counts((await state(page)).quizBoxes), [2, 0, 0, 0, 1]);
+    await page.close();
+  });
+});
+
+describe("quiz with kinds and variants", () => {
+  // NO and ON part on "first N"; AB's other spelling AC has a leaf of its own.
+  const WORDS = ["NO", "ON", "AB|AC", "ABC"];
+  const ARGS = ["--variants", "--ask", "contains,first"];
+  const SHORT = { contains: (s) => s, first: (s) => s + "\u2026" };
+  const kindOf = (node) => node.kind || "contains";
+  const counts = (text) => text.replace(/.*: /, "").split(", ").map(Number);
+
+  test("each word's own path only, its kind with its letter, by keys and by taps", async () => {
+    const { url, doc } = lists.page(WORDS, ARGS, "kinds-quiz");
+    const own = leaves(doc).filter((l) => !l.leaf.spellings);
+    assert.equal(own.length, 4);
+    assert.equal(leaves(doc).length, 5);
+    const pathOf = (word) => own.find((l) => l.leaf.word === word).steps;
+    const page = await open(browser, url);
+    await tap(page, "#tab-quiz");
+    let now = await state(page);
+    assert.deepEqual(counts(now.quizBoxes), [4, 0, 0, 0, 0]);
+    assert.deepEqual(await page.$$eval("#quiz-kinds button", (b) => b.map((e) => e.textContent)), ["Contains", "First"]);
+
+    // Every word named is a word of the list, never a leaf of other spellings.
+    const named = new Set();
+    for (let i = 0; i < 40 && named.size < 4; ++i) {
+      const word = (await state(page)).quizWord;
+      named.add(word);
+      for (const s of pathOf(word)) await page.keyboard.type(kindOf(s.node)[0] + s.node.ask);
+      assert.ok((await state(page)).quizPrompt.startsWith("Right: " + word), word);
+      await page.keyboard.press("Enter");
+    }
+    assert.deepEqual([...named].sort(), ["AB", "ABC", "NO", "ON"]);
+    assert.equal(counts((await state(page)).quizBoxes).reduce((a, b) => a + b), 4);
+
+    // A word asked "first N": the kind comes first; only the kind's key counts there.
+    while (!["NO", "ON"].includes((await state(page)).quizWord)) {
+      for (const s of pathOf((await state(page)).quizWord)) await page.keyboard.type(kindOf(s.node)[0] + s.node.ask);
+      await page.keyboard.press("Enter");
+    }
+    const word = (await state(page)).quizWord;
+    const steps = pathOf(word);
+    assert.equal(steps.length, 2);
+    assert.equal(kindOf(steps[1].node), "first");
+    now = await state(page);
+    assert.equal(now.quizPrompt, "Choose the kind of question 1 of 2 (C contains \u00b7 F first), then its letter.");
+    await page.keyboard.type("x");  // no kind's key: nothing happens
+    assert.deepEqual((await state(page)).quizSteps, []);
+    await page.keyboard.type("c");
+    assert.equal((await state(page)).quizPrompt, "Type the letter of question 1 of 2, contains.");
+    await page.keyboard.type(steps[0].node.ask);
+    // The right letter with the wrong kind is wrong: "N" is not "first N".
+    await tap(page, '#quiz-kinds button[data-kind="contains"]');
+    for (const b of await page.$$("#quiz-pad button"))
+      if ((await b.evaluate((e) => e.textContent)) === "N") {
+        const box = await b.boundingBox();
+        await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+      }
+    now = await state(page);
+    assert.deepEqual(now.quizSteps, [
+      "\u2713 " + steps[0].node.ask + (steps[0].yes ? " yes" : " no"),
+      "\u2717 wrong: ask N\u2026, " + (steps[1].yes ? "yes" : "no"),
+    ]);
+    assert.equal(now.quizPrompt, `Missed: ${word} goes back to box 1. Space or Enter: next word.`);
+    assert.deepEqual(page.requests, []);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test("a tree of one kind asks the letter alone", async () => {
+    const { url } = lists.page(["CAT", "COW", "DOG"], [], "one-kind");
+    const page = await open(browser, url);
+    await tap(page, "#tab-quiz");
+    assert.ok(await page.$eval("#quiz-kinds", (e) => e.hidden && getComputedStyle(e).display === "none"));
+    assert.match((await state(page)).quizPrompt, /^Type the letter of question 1 of \d\.$/);
+    await page.close();
+  });
+
+  test("Walk, Perform and the chart show each question's kind, and the spellings of a leaf", async () => {
+    const { url, doc } = lists.page(WORDS, ARGS, "kinds-walk");
+    const sentence = { contains: (s) => "Does your word contain " + s + "?", first: (s) => "Does your word start with " + s + "?" };
+    const page = await open(browser, url);
+    const reached = [];
+    for (const { leaf, steps } of leaves(doc)) {
+      for (let i = 0; i < steps.length; ++i) {
+        const now = await state(page);
+        assert.equal(now.question, sentence[kindOf(steps[i].node)](steps[i].node.ask));
+        assert.equal(now.path, steps.slice(0, i).map((s) => SHORT[kindOf(s.node)](s.node.ask) + (s.yes ? " yes" : " no")).join(" \u00b7 "));
+        await page.keyboard.press(steps[i].yes ? "y" : "n");
+      }
+      reached.push((await state(page)).question);
+      await page.keyboard.press("Enter");
+    }
+    assert.deepEqual(reached.sort(), ["AB", "AB (AC)", "ABC", "NO", "ON"]);
+    assert.ok(JSON.stringify(doc).includes('"kind":"first"'));
+
+    await tap(page, "#tab-perform");
+    const { width, height } = await page.evaluate(() => ({ width: innerWidth, height: innerHeight }));
+    const stages = [];
+    for (let node = doc.tree; !("word" in node); node = node.no) {
+      stages.push((await state(page)).stage);
+      await page.touchscreen.tap(width * 0.2, height / 2);
+    }
+    assert.deepEqual(stages, ["A", "N\u2026"]);
+    await page.keyboard.press("Escape");
+    await tap(page, "#tab-chart");
+    const texts = await page.$$eval("#chart-view g text", (t) => t.map((e) => e.textContent));
+    for (const label of ["A?", "N\u2026?", "AB (AC)"]) assert.ok(texts.includes(label), label + " in " + texts);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  // The page keeps its own rule for a typed letter; it is the program's on
+  // every Windows-1252 character, in either case.
+  test("a typed character counts as the letters the program's quiz counts it as", async () => {
+    const table = JSON.parse(execFileSync(process.env.ORVELLA_LETTERS).toString("utf8"));
+    assert.equal([...table.every].length, 224);
+    assert.equal(table.letters.length, 224);
+    const { url } = lists.page(["CAT", "COW", "DOG"], [], "letters");
+    const page = await open(browser, url);
+    const differ = await page.evaluate(({ every, letters }) => letters.flatMap(({ typed, asks }) =>
+      [...every].filter((a) => window.orvellaSameLetter(typed, a) !== asks.includes(a)).map((a) => typed + " as " + a)), table);
+    assert.deepEqual(differ, []);
+    // Both cases of A to Z count, and no other character stands for another.
+    const matched = table.letters.filter((l) => l.asks !== "").length;
+    assert.ok(matched >= 26 * 2, String(matched));
     await page.close();
   });
 });

@@ -3,6 +3,7 @@
 // the background and the busy rule.
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,6 +33,7 @@ using orvella::TextList;
 using orvella::test::BackgroundGate;
 
 Q_DECLARE_METATYPE(Goal)
+Q_DECLARE_METATYPE(Settings)
 
 namespace {
 
@@ -70,6 +72,11 @@ QString MessageOf(const std::function<void()>& command) {
 }
 
 const QStringList kCatCowDog = {"C", "   - DOG", "", "A", "   - COW", "", "- CAT"};
+
+// The session's commands that wait for a search.
+const QStringList kWaitingCommands = {"Add", "Change", "Delete", "Clear", "Load", "SaveResult", "Undo", "Redo",
+                                      "Choose", "BuildWith", "Build", "Suggest", "Drop", "FindTree", "ExportPage",
+                                      "FindTradeoffs", "CheckSpellings", "LikelyMisspellings", "AddSpellings"};
 
 }  // namespace
 
@@ -492,6 +499,31 @@ class SessionTest : public QObject {
     QCOMPARE(orvella::LoadSettings(), (Settings{misses, goal}));
   }
 
+  // Choosing settings and building them is one command: it builds once,
+  // with or without a result on show, even when that search goes on in the
+  // background.
+  void buildWithBuildsOnce_data() {
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("a result on show") << true;
+    QTest::newRow("nothing on show") << false;
+  }
+  void buildWithBuildsOnce() {
+    QFETCH(bool, shown);
+    for (auto w : {"A", "B", "C", "D"}) session->Add(w);
+    if (shown) session->Build();
+    QSignalSpy built(session.get(), &Session::Built);
+    BackgroundGate gate;
+    session->BuildWith({.misses = 3, .goal = Goal::FewestQuestions});
+    QVERIFY(session->Busy());
+    QCOMPARE(session->CurrentSettings(), (Settings{3, Goal::FewestQuestions}));
+    gate.Open();
+    QTRY_VERIFY(!session->Busy());
+    QCOMPARE(gate.Entered(), 1);
+    QCOMPARE(built.count(), 1);
+    const auto expected = orvella::Solve(session->Words().Lines(), {.misses = 3, .goal = Goal::FewestQuestions});
+    QCOMPARE(Items(session->Result()), Texts(orvella::ResultLines(session->Words().Lines(), expected)));
+  }
+
   void choosingWithoutAResultBuildsNothing() {
     session->Add(QStringLiteral("CAT"));
     QSignalSpy built(session.get(), &Session::Built);
@@ -593,7 +625,8 @@ class SessionTest : public QObject {
   // is read with variants from then on.
   void likelyMisspellingsBecomeVariants() {
     for (auto w : {"Aquarius", "Libra|Lybra"}) session->Add(QString::fromLatin1(w));
-    const auto candidates = session->LikelyMisspellings();
+    Session::Candidates candidates;
+    session->LikelyMisspellings([&](const Session::Candidates& found) { candidates = found; });
     QCOMPARE(candidates.words, (LineList{"Aquarius", "Libra"}));
     QCOMPARE(candidates.spellings, (std::vector<std::vector<std::string>>{{"Aquarious", "Aquaryus", "Aquariuz"}, {}}));
     session->AddSpellings({{"Aquarious"}, {}});
@@ -603,8 +636,42 @@ class SessionTest : public QObject {
     QCOMPARE(Items(session->Words()), (QStringList{"Aquarius", "Libra|Lybra"}));
   }
 
-  // The spelling check builds the tree of the words alone; the trade-offs
-  // give a row for every allowance.
+  // The spelling check reports on the tree the same settings build: with
+  // variants on, the tree that routes them, where none goes astray; else the
+  // tree of the words alone. Its questions keep their kinds: "first N"
+  // routes NOX to NO and the others of ON's spellings to ON, where
+  // "contains N" would take all four to NO.
+  void spellingCheckFollowsTheSettings_data() {
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<Settings>("settings");
+    QTest::addColumn<QStringList>("astray");
+    const QStringList zodiac{"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra|Lybra", "Scorpio",
+                             "Sagittarius|Sagitarius", "Capricorn", "Aquarius", "Pisces"};
+    const QStringList noOn{"NO", "ON|XNO|OXN|NOX|XON"};
+    const orvella::Asking first{orvella::kContainsOnly | orvella::KindBit(orvella::Kind::First), {}};
+    QTest::newRow("zodiac, the words alone") << zodiac << Settings{} << QStringList{"Lybra -> Taurus"};
+    QTest::newRow("zodiac, variants") << zodiac << Settings{.variants = true} << QStringList{};
+    QTest::newRow("zodiac, variants, 3 misses") << zodiac << Settings{.misses = 3, .variants = true} << QStringList{};
+    QTest::newRow("first letters, the words alone") << noOn << Settings{.asking = first} << QStringList{"NOX -> NO"};
+    QTest::newRow("first letters, variants") << noOn << Settings{.variants = true, .asking = first} << QStringList{};
+  }
+  void spellingCheckFollowsTheSettings() {
+    QFETCH(QStringList, words);
+    QFETCH(Settings, settings);
+    QFETCH(QStringList, astray);
+    for (const auto& w : words) session->Add(w);
+    session->Choose(settings);
+    QStringList found;
+    int calls = 0;
+    session->CheckSpellings([&](const orvella::Spellings& list, const std::vector<orvella::Astray>& lost) {
+      ++calls;
+      for (const auto& a : lost) found << Texts({list.others[a.other].text + " -> " + list.words[a.word]});
+    });
+    QCOMPARE(calls, 1);
+    QCOMPARE(found, astray);
+  }
+
+  // The trade-offs give a row for every allowance.
   void spellingCheckAndTradeoffs() {
     for (auto w : {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra|Lybra", "Scorpio",
                    "Sagittarius|Sagitarius", "Capricorn", "Aquarius", "Pisces"})
@@ -659,33 +726,50 @@ class SessionTest : public QObject {
     QVERIFY(!session->Status().isEmpty());
   }
 
-  // Cancelled, a search leaves no result and says so; nothing it would have
-  // done happens.
+  // Cancelled, a search says what was cancelled, and nothing it would have
+  // done happens: only Build's own result goes; any other leaves the result
+  // on show as it was.
   void cancelledSearchesSaySo_data() {
     QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("doing");
     QTest::addColumn<QString>("said");
-    QTest::newRow("Build") << "Build" << "Build cancelled.";
-    QTest::newRow("Suggest") << "Suggest" << "Suggestion cancelled.";
-    QTest::newRow("a tree for a window") << "FindTree" << "Build cancelled.";
+    QTest::newRow("Build") << "Build" << "Building…" << "Build cancelled.";
+    QTest::newRow("Suggest") << "Suggest" << "Suggesting…" << "Suggestion cancelled.";
+    QTest::newRow("the chart's tree") << "Chart" << "Building…" << "Chart cancelled.";
+    QTest::newRow("the rehearsal's tree") << "Rehearsal" << "Building…" << "Rehearsal cancelled.";
+    QTest::newRow("Export") << "Export" << "Building…" << "Export cancelled.";
+    QTest::newRow("trade-offs") << "Tradeoffs" << "Weighing the trade-offs…" << "Trade-offs cancelled.";
+    QTest::newRow("spelling check") << "CheckSpellings" << "Checking the spellings…" << "Spelling check cancelled.";
+    QTest::newRow("likely misspellings") << "LikelyMisspellings" << "Finding likely misspellings…"
+                                         << "Likely misspellings cancelled.";
   }
   void cancelledSearchesSaySo() {
     QFETCH(QString, command);
+    QFETCH(QString, doing);
     QFETCH(QString, said);
     for (auto w : {"NO", "ON", "CAT"}) session->Add(w);
+    session->Build();
+    const QStringList shown = Items(session->Result());
     QSignalSpy built(session.get(), &Session::Built);
     QSignalSpy suggested(session.get(), &Session::Suggested);
     bool found = false;
+    const QString page = dir->filePath(QStringLiteral("page.html"));
     BackgroundGate gate;
     if (command == "Build") session->Build();
     if (command == "Suggest") session->Suggest();
-    if (command == "FindTree") session->FindTree([&](const BuiltTree&) { found = true; });
+    if (command == "Chart" || command == "Rehearsal") session->FindTree(command, [&](const BuiltTree&) { found = true; });
+    if (command == "Export") session->ExportPage(Path(page));
+    if (command == "Tradeoffs") session->FindTradeoffs([&](const auto&) { found = true; });
+    if (command == "CheckSpellings") session->CheckSpellings([&](const auto&, const auto&) { found = true; });
+    if (command == "LikelyMisspellings") session->LikelyMisspellings([&](const auto&) { found = true; });
     QVERIFY(session->Busy());
-    QCOMPARE(session->Searches().Doing(), command == "Suggest" ? QStringLiteral("Suggesting…") : QStringLiteral("Building…"));
+    QCOMPARE(session->Searches().Doing(), doing);
     session->Cancel();
     QTRY_VERIFY(!session->Busy());
     QCOMPARE(session->Status(), said);
-    QCOMPARE(session->Result().Count(), 0);
+    QCOMPARE(Items(session->Result()), command == "Build" ? QStringList{} : shown);
     QCOMPARE(built.count() + suggested.count() + int(found), 0);
+    QVERIFY(!QFile::exists(page));
     QCOMPARE(Items(session->Words()), (QStringList{"CAT", "NO", "ON"}));
   }
 
@@ -712,7 +796,7 @@ class SessionTest : public QObject {
     session->Choose({.misses = 3, .goal = Goal::FewestQuestions});
     QSignalSpy built(session.get(), &Session::Built);
     QList<BuiltTree> found;
-    session->FindTree([&](const BuiltTree& tree) { found << tree; });
+    session->FindTree(QStringLiteral("Chart"), [&](const BuiltTree& tree) { found << tree; });
     QCOMPARE(found.size(), 1);
     QCOMPARE(Texts(found.front().words), (QStringList{"NO", "ON"}));
     QCOMPARE(found.front().settings, (Settings{3, Goal::FewestQuestions}));
@@ -726,20 +810,22 @@ class SessionTest : public QObject {
 
   // While a search runs, every command that would change the words, the
   // settings or the result, or start a search, is refused, and nothing
-  // changes; once it ends they run again.
+  // changes; once it ends they run again. Every command of the session is
+  // here: Save and Cancel are the two that run meanwhile (see below), and
+  // commandsAreAllInTheTable holds the table to the session's header.
   void everyCommandWaitsForTheSearch_data() {
     QTest::addColumn<QString>("command");
-    for (auto c : {"Add", "Change", "Delete", "Clear", "Load", "SaveResult", "Undo", "Redo", "Choose", "Build",
-                   "Suggest", "Drop", "FindTree"})
-      QTest::newRow(c) << QString::fromLatin1(c);
+    for (const auto& c : kWaitingCommands) QTest::newRow(qPrintable(c)) << c;
   }
   void everyCommandWaitsForTheSearch() {
     QFETCH(QString, command);
     const QString file = dir->filePath(QStringLiteral("list.txt"));
     WriteFile(file, "EMU\r\n");
     const QString result = dir->filePath(QStringLiteral("result.txt"));
+    const QString page = dir->filePath(QStringLiteral("page.html"));
     for (auto w : {"CAT", "COW", "DOG", "EEL"}) session->Add(w);
     session->Undo();  // something to redo
+    int handed = 0;  // what the searches started hand on
     const auto run = [&] {
       if (command == "Add") session->Add(QStringLiteral("EMU"));
       if (command == "Change") session->Change(0, QStringLiteral("EMU"));
@@ -750,10 +836,16 @@ class SessionTest : public QObject {
       if (command == "Undo") session->Undo();
       if (command == "Redo") session->Redo();
       if (command == "Choose") session->Choose({.misses = 0, .goal = Goal::FewestMisses});
+      if (command == "BuildWith") session->BuildWith({.misses = 0, .goal = Goal::FewestMisses});
       if (command == "Build") session->Build();
       if (command == "Suggest") session->Suggest();
       if (command == "Drop") session->Drop({0});
-      if (command == "FindTree") session->FindTree([](const BuiltTree&) {});
+      if (command == "FindTree") session->FindTree(QStringLiteral("Chart"), [&](const BuiltTree&) { ++handed; });
+      if (command == "ExportPage") session->ExportPage(Path(page));
+      if (command == "FindTradeoffs") session->FindTradeoffs([&](const auto&) { ++handed; });
+      if (command == "CheckSpellings") session->CheckSpellings([&](const auto&, const auto&) { ++handed; });
+      if (command == "LikelyMisspellings") session->LikelyMisspellings([&](const auto&) { ++handed; });
+      if (command == "AddSpellings") session->AddSpellings({{"KAT"}});
     };
     QVERIFY(!session->Busy());
     session->RequireIdle();  // no search, no refusal
@@ -769,11 +861,71 @@ class SessionTest : public QObject {
     QCOMPARE(session->History().count(), 4);
     QCOMPARE(session->CurrentSettings(), Settings{});
     QVERIFY(!QFile::exists(result));
+    QVERIFY(!QFile::exists(page));
+    QCOMPARE(handed, 0);
     gate->Open();
     QTRY_VERIFY(!session->Busy());
     gate.reset();
     QCOMPARE(Items(session->Result()), kCatCowDog);
     run();  // now it runs, refused by nothing
+    const QStringList handing{"FindTree", "FindTradeoffs", "CheckSpellings", "LikelyMisspellings"};
+    QCOMPARE(handed, int(handing.contains(command)));
+  }
+
+  // The table above and the two commands that run while a search does are
+  // every command the session declares.
+  void commandsAreAllInTheTable() {
+    QFile header(QStringLiteral(ORVELLA_SOURCE_DIR "/session/session.h"));
+    QVERIFY(header.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(header.readAll());
+    const qsizetype from = text.indexOf(QStringLiteral("// --- commands ---"));
+    const qsizetype to = text.indexOf(QStringLiteral(" signals:"));
+    QVERIFY(from > 0 && to > from);
+    QStringList declared;
+    static const QRegularExpression command(QStringLiteral("^  (?:[\\w:<>]+ )+(\\w+)\\("),
+                                            QRegularExpression::MultilineOption);
+    for (auto m = command.globalMatch(text.mid(from, to - from)); m.hasNext();) declared << m.next().captured(1);
+    QStringList tested = kWaitingCommands;
+    tested << "Save" << "Cancel";
+    declared.sort();
+    tested.sort();
+    QCOMPARE(declared, tested);
+  }
+
+  // Every way a list comes in keeps the rule that Add, Load and the setting
+  // keep: with variants on, a list that cannot be routed is refused, the
+  // list stays as it was, and Add goes on working.
+  void noListComesInThatCannotBeRouted_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("Undo") << "Undo" << "Cannot undo this change while Spelling variants is on. Line 3 has an empty spelling";
+    QTest::newRow("Redo") << "Redo" << "Cannot redo this change while Spelling variants is on. Line 3 has an empty spelling";
+    QTest::newRow("likely misspellings added") << "AddSpellings" << "the spelling \u201CKit\u201D is also a spelling";
+  }
+  void noListComesInThatCannotBeRouted() {
+    QFETCH(QString, way);
+    QFETCH(QString, said);
+    Settings variants;
+    variants.variants = true;
+    for (auto w : {"Cat", "Kit"}) session->Add(QString::fromLatin1(w));
+    if (way == "Undo") session->Delete(session->Add(QStringLiteral("Leo|")));  // without variants, | is a character
+    if (way == "Redo") {
+      session->Add(QStringLiteral("Leo|"));
+      session->Undo();
+    }
+    session->Choose(variants);
+    const QStringList before = Items(session->Words());
+    const int step = session->History().index();
+    const QString message = MessageOf([&] {
+      if (way == "Undo") session->Undo();
+      if (way == "Redo") session->Redo();
+      if (way == "AddSpellings") session->AddSpellings({{"Kit"}, {}});
+    });
+    QVERIFY2(message.contains(said), qPrintable(message));
+    QCOMPARE(Items(session->Words()), before);
+    QCOMPARE(session->History().index(), step);
+    QCOMPARE(session->CurrentSettings(), variants);
+    QCOMPARE(MessageOf([&] { session->Add(QStringLiteral("Emu|Emus")); }), QString());
   }
 
   // Saving only reads the list, so it runs while a search does.

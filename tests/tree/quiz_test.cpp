@@ -163,5 +163,27 @@ TEST(Quiz, NoWordsAndOneWord) {
   EXPECT_EQ(quiz.Word(), 0u);
 }
 
+// A tree of more than one kind is drilled kind and letter: "first N" is not
+// "N", nor "last N".
+TEST(Quiz, KindAndLetterBothCount) {
+  const LineList words{"NO", "ON", "AB"};
+  const auto tree = *Solve(words, {.asking = {kContainsOnly | KindBit(Kind::First), {}}}).tree;
+  Quiz quiz(tree, words.size(), {}, 3);
+  EXPECT_EQ(quiz.Asked(), kContainsOnly | KindBit(Kind::First));
+  EXPECT_EQ(Quiz(*Solve(kWords).tree, kWords.size(), {}, 1).Asked(), kContainsOnly);
+  for (int round = 0; round < 6; ++round, quiz.Next()) {
+    std::vector<bool> expected;
+    for (std::size_t i = 0; !quiz.Done(); ++i) {
+      const Step step = quiz.Path()[i];
+      // Wrong kinds first, each a miss that moves on; then a word answered right.
+      const bool right = round % 2 == 0 || step.question.kind == Kind::Contains;
+      const Kind kind = right ? step.question.kind : Kind::Last;
+      EXPECT_EQ(quiz.Type(Question{kind, FoldLower(step.question.letter)}), right);
+      expected.push_back(right);
+    }
+    EXPECT_EQ(quiz.Marks(), expected);
+  }
+}
+
 }  // namespace
 }  // namespace orvella

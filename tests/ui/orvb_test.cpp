@@ -4,6 +4,9 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -400,6 +403,34 @@ class OrvbTest : public QObject {
     for (const auto& line : Items(*orvb->OutList)) QVERIFY2(!line.trimmed().startsWith(u'C'), qPrintable(line));
   }
 
+  // A row whose search ran out of its work is unsettled, never "no": 300
+  // random words of 100 to 150 bytes settle up to 3 misses (no tree) and
+  // 5 (a tree), not 4.
+  void tradeoffsShowAnUnsettledRowAsSuch() {
+    std::mt19937 random(5);
+    QByteArray list;
+    for (int w = 0; w < 300; ++w) {
+      for (int n = 100 + int(random() % 51); n > 0; --n) {
+        char c;
+        do c = static_cast<char>(1 + random() % 255);
+        while (c == '\n' || c == '\r');
+        list += c;
+      }
+      list += '\n';
+    }
+    const QString file = dir->filePath(QStringLiteral("hard.txt"));
+    WriteFile(file, list);
+    orvb->session->Load(file.toStdU16String());
+    QStringList trees;
+    TfrmTradeoffs::testHook = [&](TfrmTradeoffs& dialog) {
+      for (int r = 0; r < dialog.Table->rowCount(); ++r) trees << dialog.Table->item(r, 1)->text();
+      dialog.Close->click();
+    };
+    orvb->Tradeoffs1->trigger();
+    TfrmTradeoffs::testHook = nullptr;
+    QCOMPARE(trees, (QStringList{"no", "no", "no", "no", "?", "yes"}));
+  }
+
   // The spelling check names the variants the words' own tree loses; the
   // likely misspellings checked come in as variants.
   void spellingsAndMisspellingsUseTheList() {
@@ -427,6 +458,39 @@ class OrvbTest : public QObject {
     orvb->Export1->trigger();
     QCOMPARE(dialogs->shown.back().filters, QStringList{"*.html"});
     QVERIFY(Contents(file).contains("\"word\":\"DOG\""));
+  }
+
+  // File › Export for phone… writes the page of the tree the settings build:
+  // its questions keep their kinds, and every spelling's answers lead to a
+  // leaf of its word.
+  void exportedPageKeepsKindsAndSpellings() {
+    for (auto w : {"NO", "ON|XNO|NOX", "AB|AC", "ABC"}) Type(w);
+    orvb->Questions1->actions().at(1)->trigger();  // First letter
+    orvb->Variants1->trigger();
+    const QString file = dir->filePath(QStringLiteral("kinds.html"));
+    dialogs->answers = {file};
+    orvb->Export1->trigger();
+    const QByteArray html = Contents(file);
+    const qsizetype open = html.indexOf("id=\"tree\">") + 10;
+    const auto doc = QJsonDocument::fromJson(html.mid(open, html.indexOf("</script>", open) - open)).object();
+    QVERIFY(doc.value("found").toBool());
+    // Each spelling walked by its own answers, as a spectator would give them.
+    QSet<QString> kinds;
+    const auto answers = [&kinds](const QString& spelling, const QJsonObject& q) {
+      const QString letter = q.value("ask").toString();
+      const QString kind = q.value("kind").toString();
+      kinds << kind;
+      return kind == "first" ? spelling.startsWith(letter, Qt::CaseInsensitive)
+                             : spelling.contains(letter, Qt::CaseInsensitive);
+    };
+    QStringList reached;
+    for (const QString spelling : {"NO", "ON", "XNO", "NOX", "AB", "AC", "ABC"}) {
+      QJsonObject node = doc.value("tree").toObject();
+      while (!node.contains("word")) node = node.value(answers(spelling, node) ? "yes" : "no").toObject();
+      reached << spelling + " " + node.value("word").toString();
+    }
+    QCOMPARE(reached, (QStringList{"NO NO", "ON ON", "XNO ON", "NOX ON", "AB AB", "AC AB", "ABC ABC"}));
+    QCOMPARE(kinds, (QSet<QString>{"contains", "first"}));
   }
 
   // --- misses and goal ---

@@ -1,4 +1,4 @@
-// Build, Words, Suggest…, Chart… and Rehearse… when the search takes long: it goes on in the
+// Build and every other long work of the window when it takes long: it goes on in the
 // background behind a busy bar and Cancel, the window stays responsive, and
 // the list cannot change under it. Every search goes to the background at
 // once, and a gate holds it at its start for as long as a test needs, so no
@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -28,7 +29,10 @@
 #include "ui/readme/readme.h"
 #include "ui/rehearse/rehearse.h"
 #include "session/settings.h"
+#include "ui/misspellings/misspellings.h"
+#include "ui/spellings/spellings.h"
 #include "ui/suggest/suggest.h"
+#include "ui/tradeoffs/tradeoffs.h"
 #include "ui/workbar.h"
 #include "tests/support/gate.h"
 #include "uitest.h"
@@ -38,7 +42,10 @@ using orvella::Application;
 using orvella::LineList;
 using orvella::LongWork;
 using orvella::orvb;
+using orvella::TfrmMisspellings;
+using orvella::TfrmSpellings;
 using orvella::TfrmSuggest;
+using orvella::TfrmTradeoffs;
 using orvella::test::Choose;
 using orvella::test::ChooseIn;
 using orvella::test::DialogAnswers;
@@ -84,6 +91,9 @@ class LongWorkTest : public QObject {
     gate.reset();
     boxes.reset();
     TfrmSuggest::testHook = nullptr;
+    TfrmTradeoffs::testHook = nullptr;
+    TfrmSpellings::testHook = nullptr;
+    TfrmMisspellings::testHook = nullptr;
   }
 
   void quickBuildEndsBeforeTheClickReturns() {
@@ -144,36 +154,94 @@ class LongWorkTest : public QObject {
     QVERIFY(orvb->session->Busy());
   }
 
+  // Every long work of the window runs behind the busy bar, and Escape
+  // cancels it with a status that says what was cancelled. Only a cancelled
+  // Build takes its result away; the others leave the one on show.
   void escapeCancelsTheSearch_data() {
-    QTest::addColumn<bool>("suggest");
+    QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("doing");
     QTest::addColumn<QString>("said");
-    QTest::newRow("Build") << false << QStringLiteral("Building…") << QStringLiteral("Build cancelled.");
-    QTest::newRow("Suggest") << true << QStringLiteral("Suggesting…") << QStringLiteral("Suggestion cancelled.");
+    QTest::newRow("Build") << "Save2" << QStringLiteral("Building…") << QStringLiteral("Build cancelled.");
+    QTest::newRow("Suggest") << "Suggest1" << QStringLiteral("Suggesting…") << QStringLiteral("Suggestion cancelled.");
+    QTest::newRow("Chart") << "Chart1" << QStringLiteral("Building…") << QStringLiteral("Chart cancelled.");
+    QTest::newRow("Rehearse") << "Rehearse1" << QStringLiteral("Building…") << QStringLiteral("Rehearsal cancelled.");
+    QTest::newRow("Export for phone") << "Export1" << QStringLiteral("Building…") << QStringLiteral("Export cancelled.");
+    QTest::newRow("Trade-offs") << "Tradeoffs1" << QStringLiteral("Weighing the trade-offs…")
+                                << QStringLiteral("Trade-offs cancelled.");
+    QTest::newRow("Check spellings") << "Spellings1" << QStringLiteral("Checking the spellings…")
+                                     << QStringLiteral("Spelling check cancelled.");
+    QTest::newRow("Likely misspellings") << "Misspellings1" << QStringLiteral("Finding likely misspellings…")
+                                         << QStringLiteral("Likely misspellings cancelled.");
   }
   void escapeCancelsTheSearch() {
-    QFETCH(bool, suggest);
+    QFETCH(QString, item);
     QFETCH(QString, doing);
     QFETCH(QString, said);
     bool dialogShown = false;
     TfrmSuggest::testHook = [&](TfrmSuggest&) { dialogShown = true; };
+    TfrmTradeoffs::testHook = [&](TfrmTradeoffs&) { dialogShown = true; };
+    TfrmSpellings::testHook = [&](TfrmSpellings&) { dialogShown = true; };
+    TfrmMisspellings::testHook = [&](TfrmMisspellings&) { dialogShown = true; };
+    DialogAnswers dialogs;
+    QTemporaryDir dir;
+    const QString page = dir.filePath(QStringLiteral("page.html"));
+    dialogs.answers = {page};
     for (const auto& w : {"NO", "ON", "CAT"}) Type(QString::fromLatin1(w));
-    if (suggest)
-      Choose(orvb->Data1, orvb->Suggest1);
-    else
-      QTest::mouseClick(orvb->Build, Qt::LeftButton);
-    QVERIFY(orvb->session->Busy());
-    QCOMPARE(orvb->Searches->Doing->text(), doing);
+    gate->Open();
+    QTest::mouseClick(orvb->Build, Qt::LeftButton);
+    QTRY_VERIFY(!orvb->session->Busy());
+    const QStringList shown = Items(*orvb->OutList);
+    QCOMPARE(shown, QStringList{"No Solution found!"});
+    gate.reset();
+    gate = std::make_unique<Gate>();
 
+    QAction* chosen = orvb->findChild<QAction*>(item);
+    Choose(qobject_cast<QMenu*>(chosen->parent()), chosen);
+    QVERIFY(orvb->session->Busy());
+    QVERIFY(orvb->Searches->Progress->isVisible());
+    QCOMPARE(orvb->Searches->Doing->text(), doing);
     PressEscape();
     QTRY_VERIFY(!orvb->session->Busy());
     QCOMPARE(orvb->StatusLine->text(), said);
-    QCOMPARE(orvb->OutList->Count(), 0);
+    QCOMPARE(Items(*orvb->OutList), item == "Save2" ? QStringList{} : shown);
     QVERIFY(!dialogShown);
+    QVERIFY(!orvella::test::Owned<orvella::TfrmChart>() && !orvella::test::Owned<orvella::TfrmRehearse>());
+    QVERIFY(!QFile::exists(page));
     QVERIFY(boxes->shown.empty());
     QVERIFY(!orvb->Searches->Progress->isVisible());
     QVERIFY(orvb->Build->isEnabled());
     QCOMPARE(Items(*orvb->wordList), (QStringList{"CAT", "NO", "ON"}));
+  }
+
+  // Choosing a cell of the trade-offs while a tree is on show builds the
+  // chosen tree once, even when that Build goes on in the background.
+  void tradeoffChosenWithATreeOnShowBuildsOnce() {
+    const LineList words{"ARIES", "TAURUS", "GEMINI", "CANCER", "LEO", "VIRGO"};
+    for (const auto& w : words) Type(QString::fromLatin1(w));
+    gate->Open();
+    QTest::mouseClick(orvb->Build, Qt::LeftButton);
+    QTRY_VERIFY(!orvb->session->Busy());
+    QVERIFY(orvb->OutList->Count() > 1);
+    gate.reset();
+    gate = std::make_unique<Gate>();
+    TfrmTradeoffs::testHook = [this](TfrmTradeoffs& dialog) {
+      gate.reset();  // the next gate holds the Build
+      gate = std::make_unique<Gate>();
+      dialog.Table->setCurrentCell(3, 4);  // three misses, fewest questions
+      dialog.Build->click();
+    };
+    Choose(orvb->Data1, orvb->Tradeoffs1);
+    QCOMPARE(orvb->Searches->Doing->text(), QStringLiteral("Weighing the trade-offs…"));
+    gate->Open();
+    QTRY_COMPARE(orvb->Searches->Doing->text(), QStringLiteral("Building…"));
+    QVERIFY(orvb->session->Busy());
+    QCOMPARE(orvb->session->CurrentSettings(), (orvella::Settings{3, orvella::Goal::FewestQuestions}));
+    gate->Open();
+    QTRY_VERIFY(!orvb->session->Busy());
+    QCOMPARE(gate->Entered(), 1);
+    QVERIFY(boxes->shown.empty());
+    const auto expected = orvella::Solve(words, {.misses = 3, .goal = orvella::Goal::FewestQuestions});
+    QCOMPARE(Items(*orvb->OutList), Lines(orvella::ResultLines(words, expected)));
   }
 
   void cancelButtonCancelsToo() {
@@ -220,7 +288,7 @@ class LongWorkTest : public QObject {
     QVERIFY(orvb->Chart1->isEnabled());
     QVERIFY(orvb->Rehearse1->isEnabled());
     QVERIFY(boxes->shown.empty());
-    if (cancel) QCOMPARE(orvb->StatusLine->text(), QStringLiteral("Build cancelled."));
+    if (cancel) QCOMPARE(orvb->StatusLine->text(), rehearse ? QStringLiteral("Rehearsal cancelled.") : QStringLiteral("Chart cancelled."));
   }
 
   void suggestionFromTheBackgroundReachesItsDialog() {

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "listfile/cp1252.h"
 #include "session/codepage.h"
@@ -57,6 +58,10 @@ QString Text(const std::string& bytes) { return FromCodePage(bytes); }
 QString Label(Question q) { return FromCodePage(QuestionLabel(q.kind, q.letter)); }
 
 const QString kKeys = QStringLiteral("Y, J, \u2192 yes \u00B7 N, \u2190 no \u00B7 Backspace takes back");
+
+// A kind of question as the quiz names it; its key is its first letter.
+QString KindText(Kind kind) { return QString::fromLatin1(KindName(kind)); }
+QChar KindKey(Kind kind) { return KindText(kind).at(0); }
 
 }  // namespace
 
@@ -148,6 +153,19 @@ TfrmRehearse::TfrmRehearse(Session& session, QWidget* owner) : QWidget(owner, Qt
   QuizBoxes = MakeLabel("QuizBoxes", FormFont(), quiz);
   NextWord = MakeButton("NextWord", QStringLiteral("&Next word"), quiz);
   ResetBoxes = MakeButton("ResetBoxes", QStringLiteral("&Reset boxes"), quiz);
+  auto* kinds = new QHBoxLayout;
+  kinds->addStretch();
+  for (int k = 0; k < kKinds; ++k) {
+    const auto kind = static_cast<Kind>(k);
+    QString name = KindText(kind);
+    name[0] = name[0].toUpper();
+    QuizKinds[static_cast<std::size_t>(k)] = MakeButton("QuizKind", name, quiz);
+    QuizKinds[static_cast<std::size_t>(k)]->setObjectName(QStringLiteral("QuizKind") + name);
+    QuizKinds[static_cast<std::size_t>(k)]->setCheckable(true);
+    kinds->addWidget(QuizKinds[static_cast<std::size_t>(k)]);
+    connect(QuizKinds[static_cast<std::size_t>(k)], &QPushButton::clicked, this, [this, kind] { KindChosen(kind); });
+  }
+  kinds->addStretch();
   auto* quizButtons = new QHBoxLayout;
   quizButtons->addWidget(ResetBoxes);
   quizButtons->addStretch();
@@ -156,6 +174,7 @@ TfrmRehearse::TfrmRehearse(Session& session, QWidget* owner) : QWidget(owner, Qt
   quizLayout->addWidget(QuizWord);
   quizLayout->addWidget(QuizSteps, 1);
   quizLayout->addWidget(QuizPrompt);
+  quizLayout->addLayout(kinds);
   quizLayout->addWidget(QuizBoxes);
   quizLayout->addLayout(quizButtons);
   Modes->addTab(quiz, QStringLiteral("&Quiz"));
@@ -193,6 +212,7 @@ void TfrmRehearse::Follow(const BuiltTree& built) {
   tree_ = found_ ? *built.solution.tree : LetterTree{};
   walk_.emplace(tree_);
   quiz_.reset();
+  kind_.reset();
   if (found_ && !tree_.Empty())
     quiz_.emplace(tree_, words_.size(), LoadBoxes(words_), QRandomGenerator::global()->generate64());
   ShowWalk();
@@ -232,6 +252,10 @@ void TfrmRehearse::keyPressEvent(QKeyEvent* event) {
   if (mode == QuizMode) {
     if (enter && quiz_ && quiz_->Done())
       Application::Instance().Execute([this] { NextClick(); });
+    else if (key == Qt::Key_Backspace && kind_) {  // the kind chosen, taken back
+      kind_.reset();
+      ShowQuiz();
+    }
     else if (!event->text().isEmpty() && event->text().at(0).isPrint())
       Application::Instance().Execute([this, text = event->text()] { Typed(text); });
     else
@@ -273,7 +297,7 @@ void TfrmRehearse::ShowWalk() {
   const bool atWord = nothing.isEmpty() && walk_->AtWord();
   const bool asking = nothing.isEmpty() && !atWord;
   QString shown = nothing;
-  if (atWord) shown = Text(words_[walk_->Word()]);
+  if (atWord) shown = Text(LeafText(words_, tree_, walk_->Leaf()));  // with the spellings that alone reach it
   if (asking) shown = Text(orvella::QuestionSentence(walk_->Asks()));
   Question->setText(shown);
   PathLine->setText(walk_ ? Text(PathText(walk_->Path())) : QString());
@@ -284,11 +308,29 @@ void TfrmRehearse::ShowWalk() {
   Stage->SetText(asking ? Label(walk_->Asks()) : shown);
 }
 
+bool TfrmRehearse::AsksKinds() const { return quiz_ && std::popcount(quiz_->Asked()) > 1; }
+
+void TfrmRehearse::KindChosen(Kind kind) {
+  if (AsksKinds() && !quiz_->Done() && !kind_ && (quiz_->Asked() & KindBit(kind))) kind_ = kind;
+  ShowQuiz();  // a button pressed in vain shows as it was
+}
+
 void TfrmRehearse::Typed(const QString& text) {
   if (!quiz_ || quiz_->Done()) return;
-  const int byte = ByteOfChar(text.at(0).unicode());
+  const QChar c = text.at(0);
+  if (AsksKinds() && !kind_) {
+    for (int k = 0; k < kKinds; ++k)
+      if (c.toLower() == KindKey(static_cast<Kind>(k))) KindChosen(static_cast<Kind>(k));
+    return;
+  }
+  const int byte = ByteOfChar(c.unicode());
   // A character Windows-1252 lacks is in no word: a wrong letter.
-  quiz_->Type(byte < 0 ? 0 : static_cast<unsigned char>(byte));
+  const auto letter = byte < 0 ? static_cast<unsigned char>(0) : static_cast<unsigned char>(byte);
+  if (kind_)
+    quiz_->Type(orvella::Question{*kind_, letter});
+  else
+    quiz_->Type(letter);
+  kind_.reset();
   if (quiz_->Done()) SaveBoxes(words_, quiz_->Boxes());
   ShowQuiz();
 }
@@ -296,12 +338,14 @@ void TfrmRehearse::Typed(const QString& text) {
 void TfrmRehearse::NextClick() {
   if (!quiz_) return;
   quiz_->Next();
+  kind_.reset();
   ShowQuiz();
 }
 
 void TfrmRehearse::ResetClick() {
   if (!quiz_) return;
   quiz_->Reset();
+  kind_.reset();
   SaveBoxes(words_, quiz_->Boxes());
   ShowQuiz();
 }
@@ -309,6 +353,13 @@ void TfrmRehearse::ResetClick() {
 void TfrmRehearse::ShowQuiz() {
   NextWord->setEnabled(quiz_ && quiz_->Done());
   ResetBoxes->setEnabled(quiz_.has_value());
+  const bool kindNow = AsksKinds() && !quiz_->Done() && !kind_;
+  for (int k = 0; k < kKinds; ++k) {
+    QPushButton* button = QuizKinds[static_cast<std::size_t>(k)];
+    button->setVisible(AsksKinds() && (quiz_->Asked() & KindBit(static_cast<Kind>(k))));
+    button->setChecked(kind_ == static_cast<Kind>(k));
+    button->setEnabled(kindNow || button->isChecked());
+  }
   if (!quiz_) {
     QuizWord->setText(Nothing());
     QuizSteps->clear();
@@ -328,8 +379,21 @@ void TfrmRehearse::ShowQuiz() {
   }
   QuizSteps->setText(steps.join(u'\n'));
   const int box = quiz_->Boxes()[quiz_->Word()];
-  if (!quiz_->Done())
-    QuizPrompt->setText(QStringLiteral("Type the letter of question %1 of %2.").arg(marks.size() + 1).arg(path.size()));
+  const QString question = QStringLiteral("question %1 of %2").arg(marks.size() + 1).arg(path.size());
+  QStringList keys;
+  for (int k = 0; k < kKinds; ++k)
+    if (quiz_->Asked() & KindBit(static_cast<Kind>(k)))
+      keys << QStringLiteral("%1 %2").arg(KindKey(static_cast<Kind>(k)).toUpper(), KindText(static_cast<Kind>(k)));
+  if (kindNow)
+    QuizPrompt->setText(
+        QStringLiteral("Choose the kind of %1 (%2), then its letter.").arg(question, keys.join(QStringLiteral(" \u00B7 "))));
+  else if (!quiz_->Done() && kind_)
+    QuizPrompt->setText(QStringLiteral("Type the letter of %1, %2.").arg(question, KindText(*kind_)));
+  else if (!quiz_->Done() && quiz_->Asked() != kContainsOnly)  // one kind, named all the same
+    QuizPrompt->setText(QStringLiteral("Type the letter of %1, %2.")
+                            .arg(question, KindText(static_cast<Kind>(std::countr_zero(quiz_->Asked())))));
+  else if (!quiz_->Done())
+    QuizPrompt->setText(QStringLiteral("Type the letter of %1.").arg(question));
   else if (path.empty())
     QuizPrompt->setText(QStringLiteral("The only word needs no question. Space or Enter: next word."));
   else if (quiz_->Missed())

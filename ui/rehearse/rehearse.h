@@ -3,6 +3,7 @@
 #include <QMargins>
 #include <QWidget>
 
+#include <array>
 #include <optional>
 
 #include "listfile/linelist.h"
@@ -76,6 +77,9 @@ class TfrmRehearse : public QWidget {
   QLabel* QuizSteps;  // each letter typed so far, marked
   QLabel* QuizPrompt;  // what to do now, or how the word went
   QLabel* QuizBoxes;   // the word's box and how many words each box holds
+  // A button per kind of question, shown when the tree asks more than one
+  // kind: each question's kind comes before its letter.
+  std::array<QPushButton*, kKinds> QuizKinds;
   QPushButton* NextWord;
   QPushButton* ResetBoxes;
 
@@ -91,6 +95,9 @@ class TfrmRehearse : public QWidget {
   void TakeBack();
   void StartAgain();
   void Typed(const QString& text);
+  void KindChosen(Kind kind);
+  // Whether the quiz asks each question's kind with its letter.
+  bool AsksKinds() const;
   void NextClick();
   void ResetClick();
   void ShowWalk();
@@ -105,6 +112,7 @@ class TfrmRehearse : public QWidget {
   LetterTree tree_;
   std::optional<Walk> walk_;
   std::optional<Quiz> quiz_;
+  std::optional<Kind> kind_;  // chosen for the question now, while the quiz asks kinds
   bool performing_ = false;
 };
 

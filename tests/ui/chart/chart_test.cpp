@@ -111,6 +111,23 @@ class ChartTest : public QObject {
     QCOMPARE(boxes[0].text, QStringLiteral("No Solution found!"));
   }
 
+  // A question of another kind is labelled with its kind, and a leaf that
+  // only other spellings reach names them.
+  void kindsAndSpellingsOnTheChart() {
+    orvb->Button3->click();
+    for (const auto& w : {"NO", "ON", "AB|AC", "ABC"}) Type(QString::fromLatin1(w));
+    orvb->Questions1->actions().at(1)->trigger();  // First letter
+    orvb->Variants1->trigger();
+    Choose(orvb->Data1, orvb->Chart1);
+    TfrmChart* chart = orvella::test::Owned<TfrmChart>();
+    QStringList questions;
+    for (const auto& b : chart->View->Sheet().boxes)
+      if (b.kind == orvella::chart::Box::Kind::Question) questions << b.text;
+    questions.sort();
+    QCOMPARE(questions, (QStringList{"A?", "B?", "C?", "first N?"}));
+    QCOMPARE(ChartWords(*chart->View), (QStringList{"AB", "AB (AC)", "ABC", "NO", "ON"}));
+  }
+
   void zoomKeysAndWheel() {
     Choose(orvb->Data1, orvb->Chart1);
     TfrmChart* chart = orvella::test::Owned<TfrmChart>();

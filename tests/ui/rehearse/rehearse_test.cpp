@@ -232,6 +232,100 @@ class RehearseTest : public QObject {
     QCOMPARE(orvella::LoadBoxes(words), (std::vector<int>{1, 1, 1}));
   }
 
+  // Walk asks each question as its kind has it, and Perform shows the kind
+  // with the letter; a leaf that only another spelling reaches names it.
+  void walkAndPerformShowTheKind() {
+    orvb->Questions1->actions().at(1)->trigger();  // First letter
+    orvb->Variants1->trigger();
+    TfrmRehearse* frm = Open({"NO", "ON", "AB|AC", "ABC"});
+    QCOMPARE(frm->Question->text(), kAsk + "A?");
+    QTest::keyClick(frm, Qt::Key_N);
+    QCOMPARE(frm->Question->text(), QStringLiteral("Does your word start with N?"));
+    QCOMPARE(frm->PathLine->text(), QStringLiteral("A no"));
+    QTest::keyClick(frm, Qt::Key_N);
+    QCOMPARE(frm->Question->text(), QStringLiteral("ON"));
+    QCOMPARE(frm->PathLine->text(), QStringLiteral("A no · first N no"));
+    QTest::keyClick(frm, Qt::Key_Return);
+    QTest::keyClick(frm, Qt::Key_Y);
+    QTest::keyClick(frm, Qt::Key_N);
+    QCOMPARE(frm->Question->text(), QStringLiteral("AB (AC)"));
+
+    frm->Modes->setCurrentIndex(TfrmRehearse::PerformMode);
+    QCOMPARE(frm->Stage->Text(), QStringLiteral("A"));
+    QTest::keyClick(frm, Qt::Key_N);
+    QCOMPARE(frm->Stage->Text(), QStringLiteral("first N"));
+    QTest::keyClick(frm, Qt::Key_Y);
+    QCOMPARE(frm->Stage->Text(), QStringLiteral("NO"));
+  }
+
+  // The quiz drills each word's own path: AB's is "B yes, C no", never the
+  // one step to the leaf that only its other spelling AC reaches, and that
+  // leaf is no word of its own.
+  void quizDrillsEachWordsOwnPath() {
+    orvb->Variants1->trigger();
+    ChooseIn(orvb->Data1, orvb->Misses1, Item(orvb->Misses1, QStringLiteral("1")));
+    TfrmRehearse* frm = Open({"AB|AC", "ABC"});
+    frm->Modes->setCurrentIndex(TfrmRehearse::QuizMode);
+    QVERIFY2(frm->QuizBoxes->text().endsWith(QStringLiteral("words in boxes 1–5: 2, 0, 0, 0, 0")),
+             qPrintable(frm->QuizBoxes->text()));
+    for (int round = 0; round < 2; ++round) {
+      const QString word = frm->QuizWord->text();
+      QVERIFY2(word == "AB" || word == "ABC", qPrintable(word));
+      QCOMPARE(frm->QuizPrompt->text(), QStringLiteral("Type the letter of question 1 of 2."));
+      QTest::keyClicks(frm, word == "AB" ? QStringLiteral("bc") : QStringLiteral("BC"));
+      QCOMPARE(frm->QuizSteps->text(), word == "AB" ? QStringLiteral("✓ B yes\n✓ C no") : QStringLiteral("✓ B yes\n✓ C yes"));
+      QTest::keyClick(frm, Qt::Key_Space);
+    }
+  }
+
+  // A tree of more than one kind is drilled kind and letter: its kind's key
+  // (or button) first, then the letter. "N" alone is not "first N".
+  void quizAsksTheKind() {
+    orvb->Questions1->actions().at(1)->trigger();  // First letter
+    TfrmRehearse* frm = Open({"NO", "ON", "AB", "ABC"});
+    frm->Modes->setCurrentIndex(TfrmRehearse::QuizMode);
+    QStringList shown;
+    for (const QPushButton* b : frm->QuizKinds)
+      if (b->isVisible()) shown << b->text();
+    QCOMPARE(shown, (QStringList{"Contains", "First"}));
+    // Right until NO or ON is named: A no, then first N (AB and ABC: A yes, C).
+    const auto answerRight = [&] {
+      const QString word = frm->QuizWord->text();
+      const QStringList path = word.startsWith(u'A') ? QStringList{"ca", "cc"} : QStringList{"ca", "fn"};
+      for (const auto& step : path) QTest::keyClicks(frm, step);
+      QVERIFY2(frm->QuizPrompt->text().startsWith(QStringLiteral("Right: ") + word), qPrintable(frm->QuizPrompt->text()));
+      QTest::keyClick(frm, Qt::Key_Space);
+    };
+    const auto named = [&] { return frm->QuizWord->text() == "NO" || frm->QuizWord->text() == "ON"; };
+    for (int i = 0; i < 40 && !named(); ++i) answerRight();
+    const QString word = frm->QuizWord->text();
+    QVERIFY(named());
+    QCOMPARE(frm->QuizPrompt->text(), QStringLiteral("Choose the kind of question 1 of 2 (C contains · F first), then its letter."));
+    QTest::keyClicks(frm, QStringLiteral("x"));  // no kind's key: nothing happens
+    QCOMPARE(frm->QuizSteps->text(), QString());
+    QTest::mouseClick(frm->QuizKinds[0], Qt::LeftButton);
+    QCOMPARE(frm->QuizPrompt->text(), QStringLiteral("Type the letter of question 1 of 2, contains."));
+    QVERIFY(frm->QuizKinds[0]->isChecked() && !frm->QuizKinds[1]->isEnabled());
+    QTest::keyClick(frm, Qt::Key_Backspace);  // taken back: the kind again
+    QVERIFY(!frm->QuizKinds[0]->isChecked() && frm->QuizKinds[1]->isEnabled());
+    QTest::keyClicks(frm, QStringLiteral("ca"));
+    QTest::keyClicks(frm, QStringLiteral("cn"));  // the right letter, the wrong kind
+    QCOMPARE(frm->QuizSteps->text(), QStringLiteral("✓ A no\n✗ wrong: ask first N, %1").arg(word == "NO" ? "yes" : "no"));
+    QVERIFY(frm->QuizPrompt->text().startsWith(QStringLiteral("Missed: ") + word));
+  }
+
+  // A tree of one kind other than contains asks the letter alone, and names the kind.
+  void quizOfOneKindNamesIt() {
+    orvb->Questions1->actions().at(1)->trigger();  // First letter
+    orvb->Questions1->actions().at(0)->trigger();  // and not Contains
+    TfrmRehearse* frm = Open({"NO", "ON"});
+    frm->Modes->setCurrentIndex(TfrmRehearse::QuizMode);
+    for (const QPushButton* b : frm->QuizKinds) QVERIFY(!b->isVisible());
+    QCOMPARE(frm->QuizPrompt->text(), QStringLiteral("Type the letter of question 1 of 1, first."));
+    QTest::keyClicks(frm, QStringLiteral("n"));
+    QCOMPARE(frm->QuizSteps->text(), QStringLiteral("✓ first N %1").arg(frm->QuizWord->text() == "NO" ? "yes" : "no"));
+  }
+
   void performClicksHalvesAndEscapeLeaves() {
     TfrmRehearse* frm = Open(kCatCowDog);
     QTest::keyClick(frm, Qt::Key_Y);
