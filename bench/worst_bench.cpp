@@ -15,7 +15,9 @@
 #include "listfile/linefile.h"
 #include "tests/support/wordgen.h"
 #include "tree/search.h"
+#include "tree/spellings.h"
 #include "tree/suggest.h"
+#include "tree/weights.h"
 
 namespace {
 
@@ -85,6 +87,18 @@ void BM_ReadSolve(benchmark::State& state, const std::string& name, orvella::Sol
   }
 }
 
+// The same with every word weighing one: the weighted goals' search.
+void BM_ReadSolveWeighted(benchmark::State& state, const std::string& name, orvella::SolveOptions options) {
+  const auto& path = Input(name);
+  for (auto _ : state) {
+    LineList words;
+    orvella::Read(path, words);
+    orvella::Spellings list = orvella::PlainSpellings(std::move(words));
+    list.weights.assign(list.words.size(), orvella::kWeightUnit);
+    benchmark::DoNotOptimize(orvella::ResultLines(list.words, orvella::SolveSpellings(list, options)).data());
+  }
+}
+
 void BM_ReadSuggest(benchmark::State& state, const std::string& name, int misses) {
   const auto& path = Input(name);
   orvella::Suggestion s;
@@ -104,6 +118,7 @@ void BM_ReadSuggest(benchmark::State& state, const std::string& name, int misses
 // the most; the suggestion with two and with five.
 const int registered = [] {
   using orvella::Goal;
+  using orvella::Slip;
   for (const std::string name : {"RandomBytes20MB", "Words3000x250", "Words150000x125", "OneLine20MB"}) {
     benchmark::RegisterBenchmark(("BM_ReadBuild/" + name).c_str(), BM_ReadSolve, name, orvella::SolveOptions{})
         ->Unit(benchmark::kMillisecond);
@@ -112,6 +127,20 @@ const int registered = [] {
       benchmark::RegisterBenchmark(("BM_ReadSolve/" + name + "/misses:5/" + goalName).c_str(), BM_ReadSolve, name,
                                    orvella::SolveOptions{.misses = 5, .goal = goal})
           ->Unit(benchmark::kMillisecond);
+    // Beside them, each slip and early hits: the runs of a list far too large
+    // are never made, and their search stops at the same work.
+    for (const auto& [slip, slipName] : {std::pair{Slip::Overlooked, "overlooked"}, std::pair{Slip::Any, "any"}})
+      for (int misses : {2, 5})
+        benchmark::RegisterBenchmark(
+            ("BM_ReadSolve/" + name + "/misses:" + std::to_string(misses) + "/slip:" + slipName).c_str(), BM_ReadSolve,
+            name, orvella::SolveOptions{.misses = misses, .goal = Goal::FewestMisses, .slip = slip})
+            ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("BM_ReadSolve/" + name + "/misses:5/early-hits").c_str(), BM_ReadSolve, name,
+                                 orvella::SolveOptions{.misses = 5, .goal = Goal::EarlyHits})
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("BM_ReadSolveWeighted/" + name + "/misses:5/fewest-misses").c_str(),
+                                 BM_ReadSolveWeighted, name, orvella::SolveOptions{.misses = 5, .goal = Goal::FewestMisses})
+        ->Unit(benchmark::kMillisecond);
     for (int misses : {2, 5})
       benchmark::RegisterBenchmark(("BM_ReadSuggest/" + name + "/misses:" + std::to_string(misses)).c_str(),
                                    BM_ReadSuggest, name, misses)

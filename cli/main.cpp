@@ -144,9 +144,17 @@ std::string NoSlipTree(const orvella::Spellings& list, orvella::SolveOptions opt
   if (!solution.optimal) return "Too hard to settle within the work allowed.";
   const std::string text = "No tree finds the word after a slip with " + std::to_string(misses);
   options.goal = orvella::Goal::First;
-  for (options.misses = misses + 1; options.misses <= orvella::kMostMisses; ++options.misses)
-    if (orvella::SolveSpellings(list, options).tree)
+  // The larger allowances share half of one search's work, so that the
+  // answer takes about as long as the search that found none.
+  if (misses < orvella::kMostMisses) options.check /= 2 * static_cast<std::uint64_t>(orvella::kMostMisses - misses);
+  for (options.misses = misses + 1; options.misses <= orvella::kMostMisses; ++options.misses) {
+    const orvella::Solution larger = orvella::SolveSpellings(list, options);
+    if (larger.tree)
       return text + (misses == 1 ? " miss; " : " misses; ") + std::to_string(options.misses) + " misses have one.";
+    if (!larger.optimal)
+      return text + (misses == 1 ? " miss; " : " misses; ") + std::to_string(options.misses) +
+             " are too hard to settle within the work allowed.";
+  }
   if (misses >= orvella::kMostMisses) return text + " misses.";
   return text + " to " + std::to_string(orvella::kMostMisses) + " misses.";
 }

@@ -61,7 +61,10 @@ Solution SolveWithRuns(const Items& items, std::span<const std::uint64_t> weight
     }
     if (options.goal != Goal::First) found = OptimizeRuns(items, weights, options, *found.tree);
   } else {
-    found = SolveRuns(items, weights, options);
+    // The slip search has what the plain check left of the work.
+    SolveOptions rest = options;
+    rest.check = check.Left();
+    found = SolveRuns(items, weights, rest);
   }
   solution.optimal = found.optimal;
   if (!found.tree) return solution;
@@ -73,13 +76,13 @@ Solution SolveWithRuns(const Items& items, std::span<const std::uint64_t> weight
 
 Solution SolveItems(const Items& items, std::size_t words, const SolveOptions& options,
                     std::span<const std::uint64_t> weights = {}) {
-  if (options.slip != Slip::None || !weights.empty() || options.goal == Goal::EarlyHits)
-    return SolveWithRuns(items, weights, options);
   Solution solution;
   // Plain words were counted before their items were made (Solve).
   const bool counted = !items.Variants() && items.questions.Plain();
   if (!counted && BeyondCapacity(words, Splitting(items.sigs, [](const Signature& s) { return s; }), options.misses))
     return solution;
+  if (options.slip != Slip::None || !weights.empty() || options.goal == Goal::EarlyHits)
+    return SolveWithRuns(items, weights, options);
   Work check(options.check, options.stop);
   if (!Solvable(items.sigs, options.misses, &check, items.word)) {
     solution.optimal = !check.Exhausted();

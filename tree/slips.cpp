@@ -58,6 +58,9 @@ struct OutOfWork {};
 constexpr std::size_t kLargestRuns = 4096;
 // The sets remembered, at most.
 constexpr std::size_t kMemoSets = 1 << 18;
+// The most runs searched: far more than any list that settles within the
+// work, and small enough that their sets take a few MiB.
+constexpr std::size_t kMostRuns = std::size_t{1} << 16;
 
 // Every run a tree must take to its word, and what a question does to a set
 // of them.
@@ -66,6 +69,18 @@ class Runs {
   Runs(const Items& items, std::span<const std::uint64_t> weights, const SolveOptions& options, Work& work)
       : items_(items), slip_(options.slip), goal_(options.goal), work_(work) {
     const std::size_t n = items.Size();
+    // A list far too large is given up before its runs are made: their sets
+    // would outgrow the memory and the work allowed long before it settles.
+    Signature held;
+    std::size_t runs = n, places = 0;
+    for (const auto& s : items.sigs) {
+      held |= s;
+      if (slip_ == Slip::Overlooked) s.ForEach([&](unsigned char) { ++runs; });
+    }
+    if (slip_ == Slip::Any) runs += n;
+    held.ForEach([&](unsigned char) { ++places; });
+    if (runs > kMostRuns) throw OutOfWork{};
+    Spend(runs * (places + 1));
     for (std::uint32_t i = 0; i < n; ++i) {
       const std::uint64_t w = !items.Own(i) ? 0 : weights.empty() ? 1 : weights[items.WordOf(i)];
       Add(i, items.sigs[i], w);
@@ -94,7 +109,6 @@ class Runs {
           if (sig_[r].Has(static_cast<unsigned char>(p))) h.Add(r);
         holders_.push_back(std::move(h));
       }
-    Spend(sig_.size() * (places_.size() + 1));
   }
 
   std::size_t Size() const { return sig_.size(); }
@@ -106,7 +120,7 @@ class Runs {
   }
   std::uint32_t ItemOf(std::size_t run) const { return item_[run]; }
 
-  void Spend(std::uint64_t steps) {
+  void Spend(std::uint64_t steps) const {
     if (!work_.Spend(steps)) throw OutOfWork{};
   }
 
@@ -184,10 +198,13 @@ class Runs {
   std::vector<std::size_t> Ranked(const WordSet& x) const {
     LetterCounts counts{};
     std::array<std::uint32_t, 256> held{};
+    std::size_t letters = 0;
     x.ForEach([&](std::size_t r) {
       CountLetters(*items_.text[item_[r]], counts);
+      letters += items_.text[item_[r]]->size();
       sig_[r].ForEach([&](unsigned char p) { ++held[p]; });
     });
+    Spend(letters + places_.size() * 8);
     std::vector<std::size_t> slots;
     for (char c : items_.questions.Rank(counts, held)) {
       const auto p = static_cast<unsigned char>(c);
@@ -237,6 +254,10 @@ class Runs {
   std::vector<WordSet> holders_;       // for each, the runs holding it
 };
 
+// What trying one question on a set costs: its two sides made, looked up
+// and walked run by run, and their memory.
+std::uint64_t SplitSteps(const WordSet& x) { return 3 * (x.Blocks() + x.Count()) + 16; }
+
 struct Key {
   WordSet set;
   int allowance;
@@ -261,7 +282,7 @@ class Search {
     if (allowance == 0 && runs_.HonestWords(x)) return false;
     Key key{x, allowance};
     if (const auto it = solvable_.find(key); it != solvable_.end()) return it->second;
-    runs_.Spend(runs_.Places() * (x.Blocks() + 4));
+    runs_.Spend(runs_.Places() * SplitSteps(x));
     bool has = false;
     Runs::Split s;
     if (runs_.SlipMode() != Slip::Any) {
@@ -317,7 +338,7 @@ class Search {
       if (it->second.exact || it->second.cost >= limit) return it->second.cost;
       known = it->second.cost;
     }
-    runs_.Spend(runs_.Places() * (x.Blocks() + 4) + 16);
+    runs_.Spend(runs_.Places() * SplitSteps(x) + 16);
     struct Option {
       std::size_t slot = 0;
       Runs::Split split;

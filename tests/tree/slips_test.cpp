@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/slips.h"
+#include "tests/support/wordgen.h"
 #include "tree/random.h"
 #include "tree/search.h"
 #include "tree/spellings.h"
@@ -110,6 +111,23 @@ TEST(Slips, ZodiacAndMonthsFigures) {
     }
     EXPECT_EQ(s.tree->slips.empty(), c.slip == Slip::None);
   }
+}
+
+// A search that runs out of work, or whose runs would be far too many, gives
+// no tree and says it is unsettled, never that there is none.
+TEST(Slips, UnsettledWithinTheWork) {
+  for (const Slip slip : {Slip::Overlooked, Slip::Any}) {
+    const Solution starved = Solve(kZodiac, {.misses = 2, .check = 2000, .slip = slip});
+    EXPECT_FALSE(starved.tree.has_value());
+    EXPECT_FALSE(starved.optimal);
+  }
+  // 450 words of 250 random bytes have a plain tree with three misses; with
+  // each overlooked letter they are some 72,000 runs, too many to search.
+  const LineList words = wordgen::RandomByteWords(450, 250, 250, 5);
+  ASSERT_TRUE(Solve(words, {.misses = 3}).tree.has_value());
+  const Solution s = Solve(words, {.misses = 3, .slip = Slip::Overlooked});
+  EXPECT_FALSE(s.tree.has_value());
+  EXPECT_FALSE(s.optimal);
 }
 
 // A leaf only a slip reaches shows the word and the question that slipped.
