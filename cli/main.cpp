@@ -129,7 +129,7 @@ void PrintCheckedSpellings(const orvella::Spellings& list, const orvella::Soluti
 }
 
 void PrintTradeoffs(const orvella::Spellings& list, const orvella::cli::Options& options, Encoding encoding) {
-  const auto rows = orvella::Tradeoffs(list, options.solve);
+  const auto rows = orvella::SlipTradeoffs(list, options.solve);
   if (options.json) {
     orvella::cli::PrintTradeoffsJson(std::cout, rows);
     return;

@@ -115,7 +115,7 @@ std::optional<int> Parse(int argc, const char* const* argv, Options& options) {
                               "only those the questions tell from the word");
   auto* tradeoffs = app.add_flag("--tradeoffs", options.tradeoffs,
                                  "Print for every allowance of misses from 0 to 5 whether a tree exists and, for each\n"
-                                 "goal, its most and mean questions and misses");
+                                 "goal, its most and mean questions and misses; then the same for each slip");
   for (auto* only : {check, likely, tradeoffs})
     only->excludes(output)->excludes("--suggest")->excludes("--stats");
   check->excludes(likely)->excludes(tradeoffs)->excludes("--json");
@@ -123,6 +123,7 @@ std::optional<int> Parse(int argc, const char* const* argv, Options& options) {
   // allowance and every goal.
   likely->excludes(tradeoffs)->excludes("--json");
   for (auto* table : {likely, tradeoffs}) table->excludes("--misses")->excludes("--goal");
+  tradeoffs->excludes("--slip");  // the table has every slip
   AddChartOptions(app, options.chart);
   app.add_option("--html", options.pageFile,
                  "Instead of printing the tree, write it as one HTML page for a phone: walk, quiz,\n"

@@ -1,5 +1,6 @@
 #include "page/document.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "listfile/cp1252.h"
@@ -82,12 +83,13 @@ json StatsDocument(const TreeStats& s) {
 json TradeoffsDocument(const std::vector<Tradeoff>& rows) {
   json doc = json::array();
   for (const auto& row : rows) {
-    json r = {{"misses", row.misses}, {"tree", nullptr}, {"goals", json::object()}};
+    const auto slip = std::ranges::find(kSlips, row.slip, &std::pair<std::string_view, Slip>::second);
+    json r = {{"misses", row.misses}, {"slip", slip->first}, {"tree", nullptr}, {"goals", json::object()}};
     if (row.exists) r["tree"] = *row.exists;
     for (std::size_t g = 0; g < row.goals.size(); ++g) {
       json goal = StatsDocument(row.goals[g].stats);
       goal["optimal"] = row.goals[g].optimal;
-      r["goals"][std::string(GoalName(kEveryGoal[g]))] = std::move(goal);
+      r["goals"][std::string(GoalName(kTradeoffGoals[g]))] = std::move(goal);
     }
     doc.push_back(std::move(r));
   }

@@ -51,8 +51,9 @@ nlohmann::ordered_json TreeDocument(const LineList& words, const SolveOptions& o
 // the means to two decimals.
 nlohmann::ordered_json StatsDocument(const TreeStats& stats);
 
-// The trade-offs: an array of {"misses", "tree" (true, false, or null when
-// unsettled), "goals": {goal's name: figures and "optimal"}}.
+// The trade-offs: an array of {"misses", "slip" (its name), "tree" (true,
+// false, or null when unsettled), "goals": {goal's name: figures and
+// "optimal"}}.
 nlohmann::ordered_json TradeoffsDocument(const std::vector<Tradeoff>& rows);
 
 }  // namespace orvella::page

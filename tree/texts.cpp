@@ -135,8 +135,14 @@ std::vector<std::string> TradeoffLines(const std::vector<Tradeoff>& rows) {
     return s;
   };
   std::vector<std::string> lines{"misses  tree  " + pad("first", kCell) + pad("fewest-misses", kCell) +
-                                 "fewest-questions"};
-  for (const auto& row : rows) {
+                                 pad("fewest-questions", kCell) + "early-hits"};
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const Tradeoff& row = rows[r];
+    // Each slip's rows under its own heading, as the Slips menu names it.
+    if (r > 0 && row.slip != rows[r - 1].slip)
+      lines.emplace_back(row.slip == Slip::Overlooked ? "One overlooked letter:"
+                         : row.slip == Slip::Any     ? "One wrong answer:"
+                                                     : "No slip:");
     std::string line = pad(std::to_string(row.misses), 8) + pad(!row.exists ? "?" : *row.exists ? "yes" : "no", 6);
     for (std::size_t g = 0; g < row.goals.size(); ++g) {
       const std::string cell = TradeoffCell(row.goals[g]);
@@ -146,6 +152,8 @@ std::vector<std::string> TradeoffLines(const std::vector<Tradeoff>& rows) {
     lines.push_back(line);
   }
   lines.emplace_back("Each goal: questions most/mean, misses most/mean; * not proven best; ? too hard to settle.");
+  if (rows.size() > 1 && rows.back().slip != rows.front().slip)
+    lines.emplace_back("With a slip the misses count the true answers; a tree that allows for a slip is a plain tree too.");
   return lines;
 }
 

@@ -29,7 +29,8 @@ std::string StatsLine(const TreeStats& stats, bool optimal = true);
 
 // The trade-offs as a table, a row for each allowance: whether a tree
 // exists, and for each goal its most and mean questions and misses ("6/4.1
-// 2/1.3", with " *" when not proven best), then a line that says so.
+// 2/1.3", with " *" when not proven best), then a line that says so. Rows of
+// each further slip follow under a heading.
 std::vector<std::string> TradeoffLines(const std::vector<Tradeoff>& rows);
 
 // A goal's cell of that table.

@@ -1,13 +1,22 @@
 #include "tree/tradeoffs.h"
 
 namespace orvella {
+namespace {
 
-std::vector<Tradeoff> Tradeoffs(const Spellings& list, SolveOptions options) {
+// The rows of options.slip; `plain`, if given, the rows without a slip: a
+// tree that allows for a slip is a plain tree too, so an allowance that has
+// no plain tree, or cannot settle whether, is the same with a slip.
+std::vector<Tradeoff> Rows(const Spellings& list, SolveOptions options, const std::vector<Tradeoff>* plain) {
   std::vector<Tradeoff> rows;
   for (int misses = 0; misses <= kMostMisses; ++misses) {
     Tradeoff& row = rows.emplace_back();
     row.misses = options.misses = misses;
-    for (Goal goal : kEveryGoal) {
+    row.slip = options.slip;
+    if (plain && (*plain)[static_cast<std::size_t>(misses)].exists != true) {
+      row.exists = (*plain)[static_cast<std::size_t>(misses)].exists;
+      continue;
+    }
+    for (Goal goal : kTradeoffGoals) {
       options.goal = goal;
       const Solution s = SolveSpellings(list, options);
       if (!s.tree) {
@@ -17,6 +26,25 @@ std::vector<Tradeoff> Tradeoffs(const Spellings& list, SolveOptions options) {
       row.exists = true;
       row.goals.push_back({StatsOf(*s.tree), s.optimal});
     }
+  }
+  return rows;
+}
+
+}  // namespace
+
+std::vector<Tradeoff> Tradeoffs(const Spellings& list, SolveOptions options) { return Rows(list, options, nullptr); }
+
+std::vector<Tradeoff> SlipTradeoffs(const Spellings& list, SolveOptions options) {
+  options.slip = Slip::None;
+  std::vector<Tradeoff> rows = Rows(list, options, nullptr);
+  const std::vector<Tradeoff> plain = rows;
+  // Each search of a slip's rows checks the plain tree again: with a quarter
+  // of the work, so that a list too hard to settle costs the table less.
+  options.check /= 4;
+  for (const Slip slip : kEverySlip) {
+    if (slip == Slip::None) continue;
+    options.slip = slip;
+    for (auto& row : Rows(list, options, &plain)) rows.push_back(std::move(row));
   }
   return rows;
 }

@@ -19,13 +19,21 @@ struct Tradeoff {
     TreeStats stats;
     bool optimal = true;
   };
-  std::vector<Outcome> goals;  // by kEveryGoal; empty without a tree
+  std::vector<Outcome> goals;  // by kTradeoffGoals; empty without a tree
+  Slip slip = Slip::None;      // which slip the trees allow for
 };
 
+// The goals the window's table shows, in its order.
 inline constexpr Goal kEveryGoal[] = {Goal::First, Goal::FewestMisses, Goal::FewestQuestions};
+// The goals of a row: those, then early hits.
+inline constexpr Goal kTradeoffGoals[] = {Goal::First, Goal::FewestMisses, Goal::FewestQuestions, Goal::EarlyHits};
+inline constexpr Slip kEverySlip[] = {Slip::None, Slip::Overlooked, Slip::Any};
 
 // One row for every allowance from 0 to kMostMisses, with `options`' other
 // settings.
 std::vector<Tradeoff> Tradeoffs(const Spellings& list, SolveOptions options);
+
+// The rows of Tradeoffs() for every slip in turn, in kEverySlip's order.
+std::vector<Tradeoff> SlipTradeoffs(const Spellings& list, SolveOptions options);
 
 }  // namespace orvella

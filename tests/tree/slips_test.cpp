@@ -12,6 +12,8 @@
 #include "tree/random.h"
 #include "tree/search.h"
 #include "tree/spellings.h"
+#include "tree/texts.h"
+#include "tree/tradeoffs.h"
 #include "tree/weights.h"
 
 namespace orvella {
@@ -128,6 +130,25 @@ TEST(Slips, UnsettledWithinTheWork) {
   const Solution s = Solve(words, {.misses = 3, .slip = Slip::Overlooked});
   EXPECT_FALSE(s.tree.has_value());
   EXPECT_FALSE(s.optimal);
+}
+
+// The trade-offs of every slip, where an allowance without a plain tree is
+// taken to have no slip-proof one either, equal each slip's own rows.
+TEST(Slips, TradeoffsOfEverySlip) {
+  SplitMix64 rng(23);
+  std::vector<Spellings> lists{PlainSpellings(kZodiac), PlainSpellings({"CAT", "COW", "DOG", "TOAD"})};
+  while (lists.size() < 8)
+    if (auto list = routing::RandomList(rng, lists.size() % 2 == 1)) lists.push_back(std::move(*list));
+  for (const Spellings& list : lists) {
+    const std::vector<Tradeoff> all = SlipTradeoffs(list, {});
+    ASSERT_EQ(all.size(), std::size(kEverySlip) * (kMostMisses + 1));
+    for (std::size_t s = 0; s < std::size(kEverySlip); ++s) {
+      const std::vector<Tradeoff> block(all.begin() + static_cast<std::ptrdiff_t>(s * (kMostMisses + 1)),
+                                        all.begin() + static_cast<std::ptrdiff_t>((s + 1) * (kMostMisses + 1)));
+      for (const Tradeoff& row : block) EXPECT_EQ(row.slip, kEverySlip[s]);
+      EXPECT_EQ(TradeoffLines(block), TradeoffLines(Tradeoffs(list, {.slip = kEverySlip[s]}))) << list.words[0];
+    }
+  }
 }
 
 // A leaf only a slip reaches shows the word and the question that slipped.
