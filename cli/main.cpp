@@ -137,6 +137,10 @@ void PrintTradeoffs(const orvella::Spellings& list, const orvella::cli::Options&
   for (const auto& line : orvella::TradeoffLines(rows)) PrintLine(line, encoding);
 }
 
+// The suggestion looks for a plain tree: with a slip, it says so.
+constexpr const char* kPlainSuggestion =
+    "The suggestion looks for a tree without a slip; one that allows for the slip may need more words dropped.";
+
 // Why a list has no tree that allows for the slip: which allowance has one.
 std::string NoSlipTree(const orvella::Spellings& list, orvella::SolveOptions options,
                        const orvella::Solution& solution) {
@@ -181,6 +185,7 @@ int Run(const orvella::cli::Options& options) {
     for (auto i : s.drop) PrintLine(words[i], encoding);
     if (!Flushed()) throw std::runtime_error(OutputError());
     for (const auto& reason : orvella::Reasons(words, s)) std::cerr << orvella::Encoded(reason, encoding) << '\n';
+    if (options.solve.slip != orvella::Slip::None) Tell(kPlainSuggestion);
     return orvella::cli::kExitOk;
   }
   if (options.likelyMisspellings) {
@@ -220,7 +225,9 @@ int Run(const orvella::cli::Options& options) {
   if (!solution.tree && options.solve.slip != orvella::Slip::None) Tell(NoSlipTree(list, options.solve, solution));
   if (options.stats) {
     if (!solution.tree) {
-      Tell(orvella::Summary(words, orvella::Suggest(list, options.solve.asking, misses)));
+      const orvella::Suggestion s = orvella::Suggest(list, options.solve.asking, misses);
+      Tell(orvella::Summary(words, s));
+      if (options.solve.slip != orvella::Slip::None && !s.drop.empty()) Tell(kPlainSuggestion);
     } else if (!solution.tree->Empty()) {
       std::string line = orvella::StatsLine(orvella::StatsOf(*solution.tree), solution.optimal);
       if (options.solve.slip != orvella::Slip::None) line += " \xB7 " + orvella::SlipText(*solution.tree);

@@ -249,6 +249,16 @@ const CliCase kCases[] = {
      R"(,"early-hits":{"questions":{"max":2,"mean":2.0},"misses":{"max":1,"mean":0.5},"optimal":true}}}])"
      "\n",
      ""},
+    // The suggestion looks for a plain tree, and says so when a slip is set.
+    {"SuggestWithSlipSaysPlain", {"--suggest", "--slip", "overlooked", "--misses", "0"}, "A\nB\nC\nAB\n", kUtf8, 0,
+     "B\nC\nAB\n",
+     "too many words for 0 *no* answers\n"
+     "The suggestion looks for a tree without a slip; one that allows for the slip may need more words dropped.\n"},
+    {"StatsWithSlipSaysPlain", {"--stats", "--slip", "any", "--misses", "0"}, "A\nB\nC\nAB\n", kUtf8, 0,
+     "No Solution found!\n",
+     "No tree finds the word after a slip with 0 misses; 2 misses have one.\n"
+     "No tree: too many words for 0 *no* answers; dropping 3 words gives a tree.\n"
+     "The suggestion looks for a tree without a slip; one that allows for the slip may need more words dropped.\n"},
     {"TradeoffsWriteNoResult", {"--tradeoffs", "-o", "x.txt"}, "A\n", kUtf8, 2, "",
      "orvella-tree: --output excludes --tradeoffs (see orvella-tree --help)\n"},
 };
