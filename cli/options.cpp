@@ -121,7 +121,8 @@ std::optional<int> Parse(int argc, const char* const* argv, Options& options) {
   check->excludes(likely)->excludes(tradeoffs)->excludes("--json");
   // Likely misspellings depend on the questions alone; the table has every
   // allowance and every goal.
-  likely->excludes(tradeoffs)->excludes("--json");
+  likely->excludes(tradeoffs)->excludes("--json")->excludes("--slip");
+  likely->excludes("--weights");  // the list it prints would lose them
   for (auto* table : {likely, tradeoffs}) table->excludes("--misses")->excludes("--goal");
   tradeoffs->excludes("--slip");  // the table has every slip
   AddChartOptions(app, options.chart);

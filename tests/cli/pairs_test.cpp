@@ -15,7 +15,7 @@ namespace {
 
 enum Id {
   kWordFile, kOutput, kMisses, kGoal, kJson, kStats, kSuggest, kEncoding, kVariants, kAsk, kAvoid,
-  kCheck, kLikely, kTradeoffs, kChart, kPage, kLandscape, kHtml, kWalk, kOptionCount
+  kCheck, kLikely, kTradeoffs, kChart, kPage, kLandscape, kHtml, kWalk, kSlip, kWeights, kOptionCount
 };
 
 struct Option {
@@ -44,6 +44,8 @@ const Option kOptions[kOptionCount] = {
     {"landscape", {"--landscape"}, {kChart}},
     {"html", {"--html", "p.html"}, {}},
     {"walk", {"--walk"}, {kWordFile}},
+    {"slip", {"--slip", "overlooked"}, {}},
+    {"weights", {"--weights"}, {}},
 };
 
 // The pairs refused with status 2. --page and --landscape come with --chart,
@@ -61,7 +63,10 @@ const std::pair<Id, Id> kRefused[] = {
     {kLikely, kLandscape}, {kLikely, kHtml}, {kLikely, kTradeoffs}, {kLikely, kMisses}, {kLikely, kGoal},
     // The table has every allowance and every goal.
     {kTradeoffs, kOutput}, {kTradeoffs, kStats}, {kTradeoffs, kChart}, {kTradeoffs, kPage},
-    {kTradeoffs, kLandscape}, {kTradeoffs, kHtml}, {kTradeoffs, kMisses}, {kTradeoffs, kGoal},
+    {kTradeoffs, kLandscape}, {kTradeoffs, kHtml}, {kTradeoffs, kMisses}, {kTradeoffs, kGoal}, {kTradeoffs, kSlip},
+    {kLikely, kSlip},
+    // The list it prints would lose the weights.
+    {kLikely, kWeights},
 };
 
 // The pairs whose second option the first implies: the same as the first alone.
@@ -86,8 +91,12 @@ struct Input {
 // reads as one, before two words that only other kinds of question tell
 // apart; a list that needs three misses; a variant that clashes with a word,
 // and a word whose likely misspelling differs in A alone; letters beyond ASCII
-// in UTF-8, and two words that only A tells apart.
+// in UTF-8, and two words that only A tells apart; words with weights, with
+// and without a tree.
 const std::string kBomNoOn = "\xEF\xBB\xBFNO\nON\nCAT\n";
+const std::string kWeighted =
+    "Aries *9\nTaurus|Tauros\nGemini\nCancer *4\nLeo\nVirgo\nLibra|Lybra *9\nScorpio\nSagittarius|Sagitarius\n"
+    "Capricorn\nAquarius *2\nPisces *7\n";
 const Input kInputs[] = {
     {"Aries\nTaurus|Tauros\nGemini\nCancer\nLeo\nVirgo\nLibra|Lybra\nScorpio|Scorpion|Zcorpio\n"
      "Sagittarius|Sagitarius\nCapricorn\nAquarius|Aquarious\nPisces\n",
@@ -97,6 +106,8 @@ const Input kInputs[] = {
     {"A\nB\nC\nD|DE\n", "A\nB\nC\nD\n", "nnyyyy"},
     {"Libra|Lybra\nLyrab\nLeo\nPresence\n", "Libra|Lybra\nLeo|Loe\nLyra\n", "nyyyyy"},
     {"NO\nON\n\xC3\x84" "B\nAB\nB\n", "NO\nON\n\xC3\x84" "B\n", "nnyyyy"},
+    {kWeighted, kWeighted, std::string(40, 'y')},
+    {"NO *2\nON\nCAT\n", "NO *2\nON\nCAT\n", std::string(40, 'y')},
 };
 
 const char* const kFiles[] = {"r.txt", "c.pdf", "p.html"};
@@ -178,6 +189,25 @@ TEST_F(CliTest, PagesOnlyForPdf) {
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, c.err + " (see orvella-tree --help)\n");
     EXPECT_FALSE(fs::exists(dir_ / "run" / c.args[1]));
+  }
+}
+
+// Every option that --help lists is in the table, so that a new one cannot
+// pass by the pairs unchecked; --help and --version print and exit.
+TEST_F(CliTest, PairsHaveEveryOption) {
+  const Outcome help = Tree({"--help"}, "");
+  ASSERT_EQ(help.status, 0);
+  std::vector<std::string> listed;
+  const std::regex option("\n  (?:-[a-z],)?(--[a-z-]+|[A-Z]+) ");
+  for (std::sregex_iterator it(help.out.begin(), help.out.end(), option), end; it != end; ++it)
+    if ((*it)[1] != "--help" && (*it)[1] != "--version") listed.push_back((*it)[1]);
+  EXPECT_GE(listed.size(), static_cast<std::size_t>(kOptionCount)) << help.out;
+  for (const std::string& name : listed) {
+    const bool inTable = std::any_of(std::begin(kOptions), std::end(kOptions), [&](const Option& o) {
+      return name == o.name || name == "--" + std::string(o.name) ||
+             std::find(o.args.begin(), o.args.end(), name) != o.args.end();
+    });
+    EXPECT_TRUE(inTable) << name << " is missing from the table of options";
   }
 }
 
