@@ -249,6 +249,7 @@ class Layouter {
     } else if (n.IsLeaf()) {
       b.kind = Box::Kind::Word;
       b.text = WordText(LeafText(words_, tree_, v));
+      b.slip = tree_.slips.contains(v);
     } else {
       b.kind = Box::Kind::Question;
       b.text = QuestionText(n.question);

@@ -43,6 +43,7 @@ struct Box {
   std::int32_t node = -1;  // in the tree; -1 for a note
   int parent = -1;         // the box of the question that leads here; -1 for the first box
   bool yes = false;        // reached by a yes (straight down) rather than a no (to the right)
+  bool slip = false;       // a word only a slip reaches: drawn quieter
   int page = 0;            // a jump's page, counted from 1
 };
 

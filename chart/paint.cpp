@@ -15,6 +15,8 @@ namespace {
 constexpr double kLine = 0.75;   // pen width
 constexpr double kArrow = 3.5;   // arrow head length
 constexpr double kMinTextPixels = 4;
+// A word only a slip reaches: grey, so that the honest paths stand out.
+const QColor kQuiet(0x80, 0x80, 0x80);
 
 // A font of `size` points as the painter's device resolves it: the painter's
 // units are points, whatever the device's resolution.
@@ -38,6 +40,7 @@ struct Pens {
   QPen no{Qt::black, kLine, Qt::CustomDashLine, Qt::FlatCap};
   QPen box{Qt::black, kLine};
   QPen jump{Qt::black, kLine, Qt::DotLine};
+  QPen slip{kQuiet, kLine};
   Pens() { no.setDashPattern({4, 3}); }
 };
 
@@ -64,9 +67,9 @@ class Painter {
         break;
       case Box::Kind::Word:
       case Box::Kind::Note:
-        p_.setPen(pens_.box);
+        p_.setPen(b.slip ? pens_.slip : pens_.box);
         p_.drawRect(b.rect);
-        Text(b, text_, textMetrics_);
+        Text(b, text_, textMetrics_, b.slip ? kQuiet : QColor(Qt::black));
         break;
       case Box::Kind::Jump:
         p_.setPen(pens_.jump);
@@ -101,10 +104,10 @@ class Painter {
 
  private:
   // Centred in its box.
-  void Text(const chart::Box& b, const QFont& font, const QFontMetricsF& m) {
+  void Text(const chart::Box& b, const QFont& font, const QFontMetricsF& m, const QColor& color = Qt::black) {
     if (!showText_) return;
     p_.setFont(font);
-    p_.setPen(Qt::black);
+    p_.setPen(color);
     const QPointF baseline(b.rect.center().x() - m.horizontalAdvance(b.text) / 2,
                            b.rect.center().y() + (m.ascent() - m.descent()) / 2);
     p_.drawText(baseline, b.text);

@@ -12,9 +12,13 @@
 
   const isLeaf = (node) => "word" in node;
 
-  // A word as the performer names it, with the other spellings that reach it.
-  const wordLabel = (leaf) =>
-    leaf.spellings && leaf.spellings.length ? leaf.word + " (" + leaf.spellings.join(", ") + ")" : leaf.word;
+  // A word as the performer names it, with the other spellings that reach it,
+  // or the answer that slipped on the way to a leaf only a slip reaches:
+  // "Taurus (slip: G)", as the lines have it.
+  const wordLabel = (leaf) => {
+    if (slipped(leaf)) return leaf.word + " (slip: " + slipped(leaf) + ")";
+    return leaf.spellings && leaf.spellings.length ? leaf.word + " (" + leaf.spellings.join(", ") + ")" : leaf.word;
+  };
 
   const QUESTIONS = {
     contains: (s) => "Does your word contain " + s + "?",
@@ -35,17 +39,41 @@
   const questionText = (node) => QUESTIONS[kindOf(node)](node.ask);
   const shortText = (node) => SHORT[kindOf(node)](node.ask);
 
+  // ---- Slips and the fixed sequence --------------------------------------
+
+  // The question that slipped on the way to a leaf only a slip reaches, in
+  // short; "" at every other leaf.
+  function slipped(leaf) {
+    return leaf.slip && leaf.slipped ? shortText(leaf.slipped) : "";
+  }
+  // Walk and Perform show the word, and under it which answer was wrong.
+  function showSlipNote(leaf) {
+    const note = leaf && slipped(leaf) ? "one answer was wrong: " + slipped(leaf) : "";
+    for (const id of ["slip-note", "stage-note"]) {
+      $(id).textContent = note;
+      $(id).hidden = !note;
+    }
+  }
+  // A fixed sequence's questions in order, above the chart: every spectator
+  // is asked them, each until the answers leave one word.
+  function showSequence() {
+    const questions = Array.isArray(doc.sequence) ? doc.sequence : [];
+    $("sequence").textContent = questions.length ? "Asked in one order: " + questions.map(shortText).join(", ") : "";
+    $("sequence").hidden = !questions.length;
+  }
+
   // "I yes · R no"
   const pathText = (steps) => steps.map((s) => shortText(s.node) + (s.yes ? " yes" : " no")).join(" \u00b7 ");
 
-  // Every leaf with its path, no-branch first as the lines show them.
+  // Every leaf that honest answers reach, with its path, no-branch first as
+  // the lines show them: a leaf only a slip reaches is no word to drill.
   const leaves = [];
   if (root) {
     const stack = [{ node: root, path: [] }];
     while (stack.length) {
       const { node, path } = stack.pop();
       if (isLeaf(node)) {
-        leaves.push({ leaf: node, path });
+        if (!node.slip) leaves.push({ leaf: node, path });
       } else {
         stack.push({ node: node.yes, path: path.concat([{ node, yes: true }]) });
         stack.push({ node: node.no, path: path.concat([{ node, yes: false }]) });
@@ -82,8 +110,10 @@
   function showWalk() {
     const word = atWord();
     const asking = root !== null && !word;
-    const shown = nothing || (word ? wordLabel(here()) : questionText(here()));
+    // A word only a slip reaches shows plain, its note under it.
+    const shown = nothing || (word ? (slipped(here()) ? here().word : wordLabel(here())) : questionText(here()));
     $("question").textContent = shown;
+    showSlipNote(word ? here() : null);
     $("question").classList.toggle("word", word);
     $("path").textContent = pathText(walk.steps);
     $("yes").disabled = !asking;
@@ -406,6 +436,7 @@
       const text = !node ? nothing : leaf ? wordLabel(node) : shortText(node) + "?";
       const kind = !node ? "note" : leaf ? "word" : "question";
       const box = { kind, text, column, row, parent, yes, width: width(text, !leaf) + 2 * PAD };
+      if (node && leaf && slipped(node)) box.kind += " slip";  // drawn quieter
       boxes.push(box);
       if (!leaf) {
         place(node.no, column + 1, row, box, false);
@@ -605,6 +636,7 @@
   });
 
   $("title").textContent = document.title;
+  showSequence();
   showWalk();
   showQuiz();
   choose("walk");

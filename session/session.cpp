@@ -10,6 +10,7 @@
 #include "session/listedit.h"
 #include "page/page.h"
 #include "tree/texts.h"
+#include "tree/weights.h"
 
 namespace orvella {
 
@@ -42,7 +43,7 @@ void Session::RequireIdle() const {
 }
 
 void Session::RequireRoutable(const LineList& lines, const Settings& settings) const {
-  if (settings.variants) ParseSpellings(lines);
+  if (settings.variants || settings.weights) ReadSpellings(lines, settings);
 }
 
 int Session::Add(const QString& word) {
@@ -130,6 +131,10 @@ void Session::Retrace(bool undo) {
     undo ? history_.redo() : history_.undo();
     throw SpellingError(std::string(undo ? "Cannot undo" : "Cannot redo") +
                         " this change while Spelling variants is on. " + e.what());
+  } catch (const WeightError& e) {
+    undo ? history_.redo() : history_.undo();
+    throw WeightError(std::string(undo ? "Cannot undo" : "Cannot redo") + " this change while Weights is on. " +
+                      e.what());
   }
 }
 
@@ -164,14 +169,7 @@ void Session::Build() {
   auto status = std::make_shared<std::string>();
   Search(
       QStringLiteral("Build"),
-      [status](BuiltTree& built, const std::atomic<bool>& stop) {
-        const auto& tree = built.solution.tree;
-        if (!tree)
-          *status = Summary(built.words, orvella::Suggest({built.words, built.others, {}}, built.settings.asking,
-                                                          built.settings.misses, kSuggestWork, &stop));
-        else if (!tree->Empty())
-          *status = StatsLine(StatsOf(*tree), built.solution.optimal);
-      },
+      [status](BuiltTree& built, const std::atomic<bool>& stop) { *status = BuiltStatus(built, &stop); },
       [this, status](const BuiltTree& built) {
         result_.Assign(ResultLines(built.words, built.solution));
         SetStatus(FromCodePage(*status));

@@ -154,7 +154,8 @@ class Session : public QObject {
   // the settings can read.
   void Retrace(bool undo);
   // Throws SpellingError when the settings read variants and the lines have
-  // some that cannot be routed: every way a list comes in asks it.
+  // some that cannot be routed, and WeightError when they read weights and a
+  // line's cannot be read: every way a list comes in asks it.
   void RequireRoutable(const LineList& lines, const Settings& settings) const;
   void SetStatus(const QString& status);
 

@@ -3,7 +3,12 @@
 #include <QString>
 #include <QVariant>
 
+#include <type_traits>
+#include <utility>
+#include <vector>
+
 #include "session/codepage.h"
+#include "tree/weights.h"
 
 namespace orvella {
 
@@ -15,10 +20,12 @@ void Take(const QVariant& stored, int& value, int count) {
   const int chosen = stored.toInt();
   if (chosen >= 0 && chosen < count) value = chosen;
 }
-void Take(const QVariant& stored, Goal& value, int count) {
+template <typename Choice>
+  requires std::is_enum_v<Choice>
+void Take(const QVariant& stored, Choice& value, int count) {
   int chosen = static_cast<int>(value);
   Take(stored, chosen, count);
-  value = static_cast<Goal>(chosen);
+  value = static_cast<Choice>(chosen);
 }
 void Take(const QVariant& stored, bool& value) { value = stored.toBool(); }
 // At least one kind, and no other.
@@ -35,7 +42,11 @@ void Take(const QVariant& stored, std::string& value) {
 }
 
 QVariant Stored(int value) { return value; }
-QVariant Stored(Goal value) { return static_cast<int>(value); }
+template <typename Choice>
+  requires std::is_enum_v<Choice>
+QVariant Stored(Choice value) {
+  return static_cast<int>(value);
+}
 QVariant Stored(bool value) { return value; }
 QVariant Stored(Kinds value) { return value; }
 QVariant Stored(const std::string& value) { return FromCodePage(value); }
@@ -50,6 +61,8 @@ void EachField(Settings& settings, Visit visit) {
   visit(QStringLiteral("build/variants"), settings.variants);
   visit(QStringLiteral("build/questions"), settings.asking.kinds);
   visit(QStringLiteral("build/avoid"), settings.asking.avoid);
+  visit(QStringLiteral("build/slip"), settings.slip, kSlips);
+  visit(QStringLiteral("build/weights"), settings.weights);
 }
 
 }  // namespace
@@ -73,11 +86,16 @@ SolveOptions OptionsOf(const Settings& settings, const std::atomic<bool>* stop) 
   options.goal = settings.goal;
   options.stop = stop;
   options.asking = settings.asking;
+  options.slip = settings.slip;
   return options;
 }
 
 Spellings ReadSpellings(LineList lines, const Settings& settings) {
-  return settings.variants ? ParseSpellings(lines) : PlainSpellings(std::move(lines));
+  std::vector<std::uint64_t> weights;
+  if (settings.weights) weights = TakeWeights(lines);  // the weight ends the line, after every spelling
+  Spellings list = settings.variants ? ParseSpellings(lines) : PlainSpellings(std::move(lines));
+  list.weights = std::move(weights);
+  return list;
 }
 
 void StoreSettings(const Settings& settings) {

@@ -16,7 +16,9 @@ QSettings& StoredSettings();
 // The most no answers a path may have.
 inline constexpr int kMaxMisses = 5;
 // How many goals there are to choose from.
-inline constexpr int kGoals = 3;
+inline constexpr int kGoals = 4;
+// How many kinds of slip there are to choose from.
+inline constexpr int kSlips = 3;
 
 // How the tree is built: what the user chooses in the Words menu.
 struct Settings {
@@ -24,6 +26,8 @@ struct Settings {
   Goal goal = Goal::First;
   bool variants = false;  // a line's spellings are separated by '|'
   Asking asking{};        // the kinds of question, and the letters never asked
+  Slip slip = Slip::None;  // the one wrong answer the tree still finds the word after
+  bool weights = false;    // a line may end in '*' and its word's weight
 
   bool operator==(const Settings&) const = default;
 };
@@ -31,9 +35,9 @@ struct Settings {
 // The options of a search for these settings.
 SolveOptions OptionsOf(const Settings& settings, const std::atomic<bool>* stop = nullptr);
 
-// The words of a list as the settings read them: with variants, or each line
-// a word as it is. Throws SpellingError for a list of variants that cannot be
-// routed.
+// The words of a list as the settings read them: with weights, variants, or
+// each line a word as it is. Throws WeightError for a weight that cannot be
+// read and SpellingError for a list of variants that cannot be routed.
 Spellings ReadSpellings(LineList lines, const Settings& settings);
 
 // The settings as last stored; a value that no longer fits is the default's.

@@ -172,8 +172,13 @@ void Torvb::CreateMenu() {
   Goal1->setObjectName(QStringLiteral("Goal1"));
   GoalGroup = MakeChoices(Goal1,
                           {QStringLiteral("First ranked letter"), QStringLiteral("Fewest misses"),
-                           QStringLiteral("Fewest questions")},
+                           QStringLiteral("Fewest questions"), QStringLiteral("Early hits")},
                           static_cast<int>(settings.goal));
+  Slips1 = Data1->addMenu(QStringLiteral("S&lips"));
+  Slips1->setObjectName(QStringLiteral("Slips1"));
+  SlipsGroup = MakeChoices(
+      Slips1, {QStringLiteral("None"), QStringLiteral("One overlooked letter"), QStringLiteral("One wrong answer")},
+      static_cast<int>(settings.slip));
   Questions1 = Data1->addMenu(QStringLiteral("&Questions"));
   Questions1->setObjectName(QStringLiteral("Questions1"));
   const QString kinds[] = {QStringLiteral("&Contains the letter"), QStringLiteral("&First letter"),
@@ -187,6 +192,8 @@ void Torvb::CreateMenu() {
   }
   Variants1 = MakeItem(Data1, "Variants1", QStringLiteral("Spelling &variants"), &Torvb::SettingChosen);
   Variants1->setCheckable(true);
+  Weights1 = MakeItem(Data1, "Weights1", QStringLiteral("&Weights"), &Torvb::SettingChosen);
+  Weights1->setCheckable(true);
   Avoid1 = MakeItem(Data1, "Avoid1", QStringLiteral("&Avoid letters…"), &Torvb::Avoid1Click);
   Tradeoffs1 = MakeItem(Data1, "Tradeoffs1", QStringLiteral("&Trade-offs…"), &Torvb::Tradeoffs1Click);
   ShowSettings(settings);
@@ -194,8 +201,9 @@ void Torvb::CreateMenu() {
   Chart1 = MakeItem(Data1, "Chart1", QStringLiteral("&Chart…"), &Torvb::Chart1Click);
   Rehearse1 = MakeItem(Data1, "Rehearse1", QStringLiteral("&Rehearse…"), &Torvb::Rehearse1Click);
   Spellings1 = MakeItem(Data1, "Spellings1", QStringLiteral("Check s&pellings…"), &Torvb::Spellings1Click);
+  // Not &Likely: S&lips has the L.
   Misspellings1 =
-      MakeItem(Data1, "Misspellings1", QStringLiteral("&Likely misspellings…"), &Torvb::Misspellings1Click);
+      MakeItem(Data1, "Misspellings1", QStringLiteral("Likely m&isspellings…"), &Torvb::Misspellings1Click);
   N5 = MakeSeparator(Data1, "N5");
   // Not &Undo nor &Redo: S&uggest… has the U, &Rehearse… the R.
   Undo1 = MakeItem(Data1, "Undo1", QStringLiteral("U&ndo"), &Torvb::Undo1Click);
@@ -390,8 +398,8 @@ void Torvb::SetBusy(bool busy) {
   for (QWidget* w : std::initializer_list<QWidget*>{Add, Button1, Delete, Load, Build, SaveResult, Button3})
     w->setEnabled(!busy);
   for (QAction* a : {Open1, Export1, Add1, Delete1, Save2, Suggest1, Chart1, Rehearse1, Misses1->menuAction(),
-                     Goal1->menuAction(), Questions1->menuAction(), Variants1, Avoid1, Tradeoffs1, Spellings1,
-                     Misspellings1})
+                     Goal1->menuAction(), Slips1->menuAction(), Questions1->menuAction(), Variants1, Weights1,
+                     Avoid1, Tradeoffs1, Spellings1, Misspellings1})
     a->setEnabled(!busy);
   // The history cannot change meanwhile: what it allowed before, it allows after.
   Undo1->setEnabled(!busy && session->History().canUndo());
@@ -402,7 +410,9 @@ void Torvb::SettingChosen() {
   Settings settings = session->CurrentSettings();
   settings.misses = MissesGroup->checkedAction()->data().toInt();
   settings.goal = static_cast<Goal>(GoalGroup->checkedAction()->data().toInt());
+  settings.slip = static_cast<Slip>(SlipsGroup->checkedAction()->data().toInt());
   settings.variants = Variants1->isChecked();
+  settings.weights = Weights1->isChecked();
   settings.asking.kinds = 0;
   for (const QAction* item : Questions1->actions())
     if (item->isChecked()) settings.asking.kinds |= KindBit(static_cast<Kind>(item->data().toInt()));
@@ -418,7 +428,9 @@ void Torvb::ShowSettings(const Settings& settings) {
   GoalGroup->actions().at(static_cast<int>(settings.goal))->setChecked(true);
   for (QAction* item : Questions1->actions())
     item->setChecked(settings.asking.kinds & KindBit(static_cast<Kind>(item->data().toInt())));
+  SlipsGroup->actions().at(static_cast<int>(settings.slip))->setChecked(true);
   Variants1->setChecked(settings.variants);
+  Weights1->setChecked(settings.weights);
 }
 
 void Torvb::Avoid1Click() {
@@ -434,7 +446,7 @@ void Torvb::Avoid1Click() {
 void Torvb::Tradeoffs1Click() {
   session->FindTradeoffs([this](const std::vector<Tradeoff>& rows) {
     Settings settings = session->CurrentSettings();
-    TfrmTradeoffs dialog(rows, settings.misses, settings.goal, this);
+    TfrmTradeoffs dialog(rows, settings.misses, settings.goal, this, settings.slip);
     if (!dialog.Execute()) return;
     const auto chosen = dialog.Chosen();
     if (!chosen) return;

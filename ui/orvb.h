@@ -76,8 +76,11 @@ class Torvb : public QMainWindow {
   QActionGroup* MissesGroup;
   QMenu* Goal1;  // which of the list's trees Build shows
   QActionGroup* GoalGroup;
+  QMenu* Slips1;  // the one wrong answer the tree allows for: none, one overlooked letter, any one
+  QActionGroup* SlipsGroup;
   QMenu* Questions1;  // the kinds of question asked, each checkable
   QAction* Variants1;  // Spelling variants: a line's spellings after '|'
+  QAction* Weights1;   // a line's weight after '*'
   QAction* Avoid1;     // Avoid letters…
   QAction* Tradeoffs1;
   QAction* N4;

@@ -1,5 +1,8 @@
 #include "chart/layout.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "chart/paint.h"
 #include "tests/support/wordgen.h"
 
 namespace orvella::chart {
@@ -184,6 +188,57 @@ TEST_P(LayoutTest, Pages) {
 
 INSTANTIATE_TEST_SUITE_P(Trees, LayoutTest, testing::ValuesIn(Cases()),
                          [](const auto& info) { return std::string(info.param.name) + std::to_string(info.index); });
+
+// A leaf that only a slip reaches is labelled as the lines have it and drawn
+// in grey: no black in its box, where an honest word's box has black text.
+TEST(LayoutTest, SlipLeavesAreQuieter) {
+  const Solution solution = Solve(kZodiac, {.slip = Slip::Overlooked});
+  ASSERT_TRUE(solution.tree);
+  const LetterTree& tree = *solution.tree;
+  const Sheet sheet = LayOut(kZodiac, solution, DefaultStyle());
+  ExpectShape(sheet);
+  int slips = 0;
+  std::multiset<QString> honest;
+  for (const Box& b : sheet.boxes) {
+    if (b.kind != Box::Kind::Word) continue;
+    EXPECT_EQ(b.slip, tree.slips.contains(b.node));
+    EXPECT_EQ(b.text, QString::fromLatin1(LeafText(kZodiac, tree, b.node)));
+    if (b.slip) {
+      ++slips;
+      EXPECT_TRUE(b.text.contains(QStringLiteral(" (slip: "))) << b.text.toStdString();
+    } else {
+      honest.insert(b.text);
+    }
+  }
+  EXPECT_GT(slips, 0);
+  EXPECT_EQ(honest, std::multiset<QString>(
+                        {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra", "Scorpio", "Sagittarius",
+                         "Capricorn", "Aquarius", "Pisces"}));
+
+  constexpr double kScale = 4;
+  QImage image((sheet.size * kScale).toSize(), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.scale(kScale, kScale);
+  Paint(painter, sheet, DefaultStyle(), QRectF(QPointF(), sheet.size));
+  painter.end();
+  const auto darkest = [&](const Box& b) {
+    int least = 255;
+    // Inside the border, where only the text is drawn.
+    const QRectF inside = b.rect.adjusted(1.5, 1.5, -1.5, -1.5);
+    const QRect r = QRectF(inside.topLeft() * kScale, inside.size() * kScale).toAlignedRect() & image.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) least = std::min(least, qGray(image.pixel(x, y)));
+    return least;
+  };
+  for (const Box& b : sheet.boxes)
+    if (b.kind == Box::Kind::Word) {
+      if (b.slip)
+        EXPECT_GE(darkest(b), 0x70) << b.text.toStdString();
+      else
+        EXPECT_LT(darkest(b), 0x30) << b.text.toStdString();
+    }
+}
 
 // A question of another kind names it before its letter, on the whole chart
 // and on its pages: a first-letter question drawn as "N?" sends the

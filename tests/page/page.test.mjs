@@ -515,6 +515,68 @@ describe("chart", () => {
   });
 });
 
+describe("slips", () => {
+  test("a leaf only a slip reaches: the word with its note in Walk and Perform, quieter on the chart, never quizzed", async () => {
+    const { url, doc } = lists.page(["CAT", "DOG", "COW"], ["--slip", "overlooked"], "slips");
+    const page = await open(browser, url);
+    const note = () => page.evaluate(() => {
+      const shown = (id) => (document.getElementById(id).hidden ? null : document.getElementById(id).textContent);
+      return { walk: shown("slip-note"), stage: shown("stage-note") };
+    });
+    const honest = new Map();
+    let slips = 0;
+    for (const { leaf, steps } of leaves(doc)) {
+      for (const s of steps) await page.keyboard.press(s.yes ? "y" : "n");
+      assert.equal((await state(page)).question, leaf.word);
+      if (leaf.slip) {
+        ++slips;
+        const said = "one answer was wrong: " + leaf.slipped.ask;
+        assert.deepEqual(await note(), { walk: said, stage: said });
+      } else {
+        honest.set(leaf.word, steps.length);
+        assert.deepEqual(await note(), { walk: null, stage: null });
+      }
+      await page.keyboard.press("Enter");
+      assert.deepEqual(await note(), { walk: null, stage: null });
+    }
+    assert.ok(slips > 0);
+    assert.deepEqual([...honest.keys()].sort(), ["CAT", "COW", "DOG"]);
+
+    // Perform shows the note under the word.
+    const slip = leaves(doc).find((l) => l.leaf.slip);
+    await tap(page, "#tab-perform");
+    const { width, height } = await page.evaluate(() => ({ width: innerWidth, height: innerHeight }));
+    for (const s of slip.steps) await page.touchscreen.tap(width * (s.yes ? 0.8 : 0.2), height / 2);
+    assert.equal((await state(page)).stage, slip.leaf.word);
+    assert.equal((await note()).stage, "one answer was wrong: " + slip.leaf.slipped.ask);
+    await page.keyboard.press("Escape");
+
+    // The quiz names each word with its honest path.
+    await tap(page, "#tab-quiz");
+    for (let i = 0; i < 9; ++i) {
+      const now = await state(page);
+      assert.equal(now.quizPrompt, "Type the letter of question 1 of " + honest.get(now.quizWord) + ".");
+      while (!(await state(page)).quizPrompt.includes("next word")) await page.keyboard.press("#");
+      await page.keyboard.press("Enter");
+    }
+
+    await tap(page, "#tab-chart");
+    const boxes = await page.$$eval("#chart-view g.word", (gs) =>
+      gs.map((g) => ({ text: g.querySelector("text").textContent, slip: g.classList.contains("slip"),
+                       stroke: getComputedStyle(g.querySelector("rect")).stroke })));
+    for (const { leaf } of leaves(doc)) {
+      const label = leaf.slip ? leaf.word + " (slip: " + leaf.slipped.ask + ")" : leaf.word;
+      const box = boxes.find((b) => b.text === label);
+      assert.ok(box, label + " in " + boxes.map((b) => b.text));
+      assert.equal(box.slip, Boolean(leaf.slip));
+    }
+    const strokes = new Set(boxes.map((b) => b.slip + " " + b.stroke));
+    assert.equal(strokes.size, 2, [...strokes].join());
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+});
+
 describe("the page", () => {
   test("question kinds and spellings", async () => {
     // The document as it will be once trees ask more than "contains".

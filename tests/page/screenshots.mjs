@@ -1,5 +1,6 @@
 // Takes the README's pictures of the phone page: the zodiac signs' tree in
-// Walk mode after two answers, and in Perform mode.
+// Walk mode after two answers, and in Perform mode; with one overlooked
+// letter, Walk at a word only a slip reaches.
 //   ORVELLA_TREE=build/bin/orvella-tree node tests/page/screenshots.mjs docs
 import path from "node:path";
 
@@ -21,6 +22,20 @@ try {
   await tap(page, "#tab-perform");
   await page.touchscreen.tap(300, 400);
   await page.screenshot({ path: path.join(out, "page-perform.png") });
+
+  const slips = lists.page(zodiac, ["--slip", "overlooked"], "zodiac-slips");
+  const walk = await open(browser, slips.url);
+  await walk.setViewport({ width: 390, height: 844, deviceScaleFactor: 1, isMobile: true, hasTouch: true });
+  let node = slips.doc.tree;
+  for (const yes of [true, false, true, false]) {  // then no to the end: a word only a slip reaches
+    await tap(walk, yes ? "#yes" : "#no");
+    node = yes ? node.yes : node.no;
+  }
+  while (!("word" in node)) {
+    await tap(walk, "#no");
+    node = node.no;
+  }
+  await walk.screenshot({ path: path.join(out, "page-slip.png") });
 } finally {
   await browser.close();
   lists.remove();

@@ -20,6 +20,7 @@
 #include "sessiontest.h"
 #include "tree/search.h"
 #include "tree/texts.h"
+#include "tree/weights.h"
 
 using orvella::BuiltTree;
 using orvella::BusyError;
@@ -28,12 +29,14 @@ using orvella::Goal;
 using orvella::LineList;
 using orvella::Session;
 using orvella::Settings;
+using orvella::Slip;
 using orvella::Suggestion;
 using orvella::TextList;
 using orvella::test::BackgroundGate;
 
 Q_DECLARE_METATYPE(Goal)
 Q_DECLARE_METATYPE(Settings)
+Q_DECLARE_METATYPE(Slip)
 
 namespace {
 
@@ -551,7 +554,8 @@ class SessionTest : public QObject {
     QTest::newRow("misses below none") << "build/misses" << QVariant(-1) << 2 << Goal::First;
     QTest::newRow("misses that fit") << "build/misses" << QVariant(3) << 3 << Goal::First;
     QTest::newRow("the most misses") << "build/misses" << QVariant(5) << 5 << Goal::First;
-    QTest::newRow("no such goal") << "build/goal" << QVariant(3) << 2 << Goal::First;
+    QTest::newRow("no such goal") << "build/goal" << QVariant(4) << 2 << Goal::First;
+    QTest::newRow("early hits") << "build/goal" << QVariant(3) << 2 << Goal::EarlyHits;
     QTest::newRow("goal that fits") << "build/goal" << QVariant(2) << 2 << Goal::FewestQuestions;
   }
   void storedValuesThatNoLongerFitFallBack() {
@@ -981,6 +985,151 @@ class SessionTest : public QObject {
     session->Undo();
     QCOMPARE(Items(session->Words()), (QStringList{"CAT", "CAT", "CAT", "DOG"}));
     QCOMPARE(Items(session->Result()), result);  // the result stays as built
+  }
+
+  // --- slips, weights and early hits ---
+
+  // Remembered like every other setting; a stored slip that fits none falls
+  // back to none.
+  void slipsWeightsAndEarlyHitsAreRemembered() {
+    const Settings chosen{.misses = 3, .goal = Goal::EarlyHits, .slip = Slip::Any, .weights = true};
+    session->Choose(chosen);
+    session = std::make_unique<Session>();
+    QCOMPARE(session->CurrentSettings(), chosen);
+    for (const QVariant& bad : {QVariant(3), QVariant(-1), QVariant(QStringLiteral("any"))}) {
+      orvella::StoredSettings().setValue(QStringLiteral("build/slip"), bad);
+      QCOMPARE(orvella::LoadSettings().slip, Slip::None);
+    }
+    orvella::StoredSettings().setValue(QStringLiteral("build/slip"), 1);
+    QCOMPARE(orvella::LoadSettings().slip, Slip::Overlooked);
+  }
+
+  // Build shows the tree the core gives for the slip, the weights and the
+  // goal chosen, and the status adds the longest path after a slip and the
+  // values a spectator drawn by the weights may expect.
+  void buildFollowsSlipsWeightsAndEarlyHits_data() {
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<Settings>("settings");
+    QTest::addColumn<QString>("shown");   // a line of the result
+    QTest::addColumn<QString>("status");  // the end of the status
+    const QStringList zodiac{"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra", "Scorpio",
+                             "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
+    const QStringList emu{"CAT", "DOG", "COW", "EMU *50"};
+    QTest::newRow("one overlooked letter")
+        << zodiac << Settings{.slip = Slip::Overlooked} << "   - Sagittarius (slip: I)"
+        << "2 misses, 1.8 on average \u00B7 with a slip up to 9 questions and 6 misses";
+    QTest::newRow("one wrong answer") << QStringList{"CAT", "DOG", "COW"} << Settings{.slip = Slip::Any}
+                                      << "   - CAT (slip: C)" << "with a slip up to 5 questions and 2 misses";
+    QTest::newRow("weights") << emu << Settings{.goal = Goal::FewestMisses, .weights = true} << "- EMU"
+                             << "1.2 on average \u00B7 by weight 1.1 questions and 0.1 misses on average";
+    QTest::newRow("weights off") << emu << Settings{.goal = Goal::FewestMisses} << "   - EMU *50"
+                                 << "up to 2 misses, 1.0 on average";
+    QTest::newRow("early hits") << zodiac << Settings{.goal = Goal::EarlyHits} << "- Sagittarius"
+                                << "up to 2 misses, 1.3 on average";
+  }
+  void buildFollowsSlipsWeightsAndEarlyHits() {
+    QFETCH(QStringList, words);
+    QFETCH(Settings, settings);
+    QFETCH(QString, shown);
+    QFETCH(QString, status);
+    for (const auto& w : words) session->Add(w);
+    session->Choose(settings);
+    session->Build();
+    // The tree straight from the core, without the session's settings.
+    LineList lines = session->Words().Lines();
+    orvella::Spellings list;
+    if (settings.weights) list.weights = orvella::TakeWeights(lines);
+    list.words = lines;
+    const auto expected = orvella::SolveSpellings(
+        list, {.misses = settings.misses, .goal = settings.goal, .slip = settings.slip});
+    QCOMPARE(Items(session->Result()), Texts(orvella::ResultLines(list.words, expected)));
+    QVERIFY2(Items(session->Result()).contains(shown), qPrintable(Items(session->Result()).join(u'\n')));
+    QVERIFY2(session->Status().endsWith(status), qPrintable(session->Status()));
+  }
+
+  // Where the slip alone stands in the way, the status names the allowance
+  // that has a tree after a slip; where honest answers have none either, the
+  // words to drop as well.
+  void statusSaysWhichAllowanceHasATreeAfterASlip_data() {
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<int>("misses");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<Settings>("settings");
+    const Settings slip{.slip = Slip::Overlooked};
+    QTest::newRow("more misses") << QStringList{"CAT", "DOG", "COW", "EMU"} << 1
+                                 << "No tree finds the word after a slip with 1 miss; 2 misses have one. No tree: too "
+                                    "many words for one *no* answer; dropping 1 word gives a tree."
+                                 << slip;
+    QTest::newRow("none") << QStringList{"A", "B", "C"} << 2
+                          << "No tree finds the word after a slip with 2 to 5 misses." << slip;
+  }
+  void statusSaysWhichAllowanceHasATreeAfterASlip() {
+    QFETCH(QStringList, words);
+    QFETCH(int, misses);
+    QFETCH(QString, status);
+    QFETCH(Settings, settings);
+    for (const auto& w : words) session->Add(w);
+    settings.misses = misses;
+    session->Choose(settings);
+    session->Build();
+    QCOMPARE(Items(session->Result()), QStringList{"No Solution found!"});
+    QCOMPARE(session->Status(), status);
+  }
+
+  // With weights on, a weight that cannot be read is refused wherever the
+  // list comes in, naming the line, and nothing changes; off, a '*' is part
+  // of the word.
+  void badWeightsAreRefused() {
+    for (auto w : {"CAT *2", "DOG"}) session->Add(QString::fromLatin1(w));
+    const Settings weights{.weights = true};
+    session->Choose(weights);
+    const int undo = session->History().count();
+    const QString message =
+        QStringLiteral("line %1: the weight after * must be a positive number up to 1000000 with at most three decimals");
+    QCOMPARE(MessageOf([&] { session->Add(QStringLiteral("EMU *0")); }), message.arg(3));
+    QCOMPARE(MessageOf([&] { session->Change(1, QStringLiteral("DOG *-1")); }), message.arg(2));
+    QCOMPARE(MessageOf([&] { session->Change(0, QStringLiteral("CAT *much")); }), message.arg(1));
+    QCOMPARE(Items(session->Words()), (QStringList{"CAT *2", "DOG"}));
+    QCOMPARE(session->History().count(), undo);
+    const QString file = dir->filePath(QStringLiteral("bad.txt"));
+    orvella::Write(file.toStdString(), {"Aries *3", "Leo *2.0001"});
+    QCOMPARE(MessageOf([&] { session->Load(file.toStdString()); }), message.arg(2));
+    QCOMPARE(Items(session->Words()), (QStringList{"CAT *2", "DOG"}));
+    // A step of the history that would bring one back is refused too.
+    session->Choose({});
+    session->Change(1, QStringLiteral("DOG *x"));
+    session->Change(1, QStringLiteral("DOG *3"));
+    session->Choose(weights);
+    QCOMPARE(MessageOf([&] { session->Undo(); }),
+             QStringLiteral("Cannot undo this change while Weights is on. ") + message.arg(2));
+    QCOMPARE(Items(session->Words()), (QStringList{"CAT *2", "DOG *3"}));
+    session->Choose({});
+    session->Undo();
+    session->Undo();
+    session->Choose(weights);
+    QCOMPARE(MessageOf([&] { session->Redo(); }),
+             QStringLiteral("Cannot redo this change while Weights is on. ") + message.arg(2));
+    QCOMPARE(Items(session->Words()), (QStringList{"CAT *2", "DOG"}));
+    // Turning weights on for a list with a weight that cannot be read is
+    // refused, and the choice shown goes back.
+    session->Choose({});
+    session->Add(QStringLiteral("EMU *"));
+    QSignalSpy changed(session.get(), &Session::SettingsChanged);
+    QCOMPARE(MessageOf([&] { session->Choose(weights); }), message.arg(3));
+    QCOMPARE(session->CurrentSettings(), Settings{});
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.front().front().value<Settings>(), Settings{});
+  }
+
+  // The phone page carries the slip leaves.
+  void exportCarriesTheSlips() {
+    for (auto w : {"CAT", "COW", "DOG"}) session->Add(QString::fromLatin1(w));
+    session->Choose({.slip = Slip::Overlooked});
+    const QString file = dir->filePath(QStringLiteral("cats.html"));
+    session->ExportPage(file.toStdString());
+    const QByteArray html = Contents(file);
+    QVERIFY(html.contains("\"slip\":\"overlooked\""));
+    QVERIFY(html.contains("\"slip\":true,\"slipped\":{\"ask\":\"C\",\"kind\":\"contains\"}"));
   }
 
   // --- without widgets ---

@@ -187,9 +187,10 @@ class OrvbTest : public QObject {
     for (QAction* a : orvb->MainMenu1->actions()) menus << describe(a->menu());
     QCOMPARE(menus, (QStringList{"FIle1 &File|Open1 &Open|Save1 &Save|Export1 Export for &phone…|N1 -|End1 &End",
                                  "Data1 &Words|Add1 &Add|Delete1 &Delete|N2 -|Save2 &Build|Suggest1 S&uggest…|N3 "
-                                 "-|Misses1 &Misses|Goal1 &Goal|Questions1 &Questions|Variants1 Spelling &variants|"
-                                 "Avoid1 &Avoid letters…|Tradeoffs1 &Trade-offs…|N4 -|Chart1 &Chart…|Rehearse1 "
-                                 "&Rehearse…|Spellings1 Check s&pellings…|Misspellings1 &Likely misspellings…|N5 "
+                                 "-|Misses1 &Misses|Goal1 &Goal|Slips1 S&lips|Questions1 &Questions|Variants1 "
+                                 "Spelling &variants|Weights1 &Weights|Avoid1 &Avoid letters…|"
+                                 "Tradeoffs1 &Trade-offs…|N4 -|Chart1 &Chart…|Rehearse1 &Rehearse…|Spellings1 Check "
+                                 "s&pellings…|Misspellings1 Likely m&isspellings…|N5 "
                                  "-|Undo1 U&ndo|Redo1 R&edo",
                                  "Help1 &Help|About1 &About"}));
     QStringList kinds;
@@ -502,7 +503,45 @@ class OrvbTest : public QObject {
     for (QAction* a : orvb->Misses1->actions()) misses << a->text();
     for (QAction* a : orvb->Goal1->actions()) goals << a->text();
     QCOMPARE(misses, (QStringList{"0", "1", "2", "3", "4", "5"}));
-    QCOMPARE(goals, (QStringList{"First ranked letter", "Fewest misses", "Fewest questions"}));
+    QCOMPARE(goals, (QStringList{"First ranked letter", "Fewest misses", "Fewest questions", "Early hits"}));
+    QStringList slips;
+    for (QAction* a : orvb->Slips1->actions()) slips << a->text() + (a->isChecked() ? " (checked)" : "");
+    QCOMPARE(slips, (QStringList{"None (checked)", "One overlooked letter", "One wrong answer"}));
+    QVERIFY(orvb->Weights1->isCheckable() && !orvb->Weights1->isChecked());
+  }
+
+  // Slips, weights and early hits come from the Words
+  // menu, by their access keys, and are remembered; the tree and the status
+  // follow them; a list whose weights cannot be read keeps Weights off.
+  void slipsWeightsAndTheSequenceFromTheWordsMenu() {
+    for (auto w : {"CAT", "DOG", "COW"}) Type(w);
+    QTest::mouseClick(orvb->Build, Qt::LeftButton);
+    ChooseIn(orvb->Data1, orvb->Slips1, Item(orvb->Slips1, QStringLiteral("One overlooked letter")));
+    QCOMPARE(orvb->session->CurrentSettings().slip, orvella::Slip::Overlooked);
+    QVERIFY(Items(*orvb->OutList).contains(QStringLiteral("      - CAT (slip: C)")));
+    QVERIFY2(orvb->StatusLine->text().endsWith(QStringLiteral("with a slip up to 4 questions and 3 misses")),
+             qPrintable(orvb->StatusLine->text()));
+    ChooseIn(orvb->Data1, orvb->Goal1, Item(orvb->Goal1, QStringLiteral("Early hits")));
+    QCOMPARE(orvb->session->CurrentSettings().goal, orvella::Goal::EarlyHits);
+
+    Type("EMU *0");
+    orvb->Weights1->trigger();
+    QCOMPARE(boxes->shown.size(), 1u);
+    QVERIFY2(boxes->shown[0].text.startsWith(QStringLiteral("line 4: the weight after * must be")),
+             qPrintable(boxes->shown[0].text));
+    QVERIFY(!orvb->Weights1->isChecked());
+    QVERIFY(!orvb->session->CurrentSettings().weights);
+    Select(3);
+    QTest::mouseClick(orvb->Delete, Qt::LeftButton);
+    orvb->Weights1->trigger();
+    QVERIFY(orvb->session->CurrentSettings().weights);
+    QVERIFY2(orvb->StatusLine->text().contains(QStringLiteral("by weight")), qPrintable(orvb->StatusLine->text()));
+
+    Application::Instance().DestroyForms();
+    orvella::CreateWindows(Application::Instance());
+    QCOMPARE(orvb->SlipsGroup->checkedAction()->text(), QStringLiteral("One overlooked letter"));
+    QCOMPARE(orvb->GoalGroup->checkedAction()->text(), QStringLiteral("Early hits"));
+    QVERIFY(orvb->Weights1->isChecked());
   }
 
   // Build shows the tree of the chosen settings; choosing builds again.

@@ -122,7 +122,7 @@ class LongWorkTest : public QObject {
                                                       orvb->SaveResult, orvb->Button3})
       QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
     for (QAction* a : {orvb->Open1, orvb->Add1, orvb->Delete1, orvb->Save2, orvb->Suggest1, orvb->Misses1->menuAction(),
-                       orvb->Goal1->menuAction(), orvb->Undo1})
+                       orvb->Goal1->menuAction(), orvb->Slips1->menuAction(), orvb->Weights1, orvb->Undo1})
       QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
     QTest::keyClick(orvb->wordList, Qt::Key_Z, Qt::ControlModifier);
     Type(QStringLiteral("EMU"));

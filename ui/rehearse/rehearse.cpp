@@ -57,6 +57,17 @@ QString Text(const std::string& bytes) { return FromCodePage(bytes); }
 // the word contains it: "S", "first S".
 QString Label(Question q) { return FromCodePage(QuestionLabel(q.kind, q.letter)); }
 
+// At a leaf that only a slip reaches, which answer was wrong on the way:
+// "one answer was wrong: G", or "G or I" where either may have been; empty
+// at every other leaf.
+QString SlipNoteAt(const LetterTree& tree, std::int32_t leaf) {
+  const auto slipped = tree.slips.find(leaf);
+  if (slipped == tree.slips.end()) return {};
+  QStringList questions;
+  for (const Question q : slipped->second) questions << Label(q);
+  return QStringLiteral("one answer was wrong: ") + questions.join(QStringLiteral(" or "));
+}
+
 const QString kKeys = QStringLiteral("Y, J, \u2192 yes \u00B7 N, \u2190 no \u00B7 Backspace takes back");
 
 // A kind of question as the quiz names it; its key is its first letter.
@@ -74,8 +85,9 @@ PerformStage::PerformStage(QWidget* parent) : QWidget(parent) {
   setCursor(Qt::BlankCursor);  // nothing on the screen but the letter
 }
 
-void PerformStage::SetText(const QString& text) {
+void PerformStage::SetText(const QString& text, const QString& note) {
   text_ = text;
+  note_ = note;
   update();
 }
 
@@ -94,6 +106,15 @@ void PerformStage::paintEvent(QPaintEvent*) {
   }
   painter.setPen(QColor(0xd0, 0xd0, 0xd0));
   painter.drawText(rect(), Qt::AlignCenter, text_);
+  if (note_.isEmpty()) return;
+  // The note under the word, small and dim: for the performer's eyes only.
+  const int below = (height() + painter.fontMetrics().height()) / 2;
+  QFont small = FormFont();
+  small.setPixelSize(std::max(8, std::min(height(), width()) / 20));
+  painter.setFont(small);
+  painter.setPen(QColor(0x90, 0x90, 0x90));
+  painter.drawText(QRect(0, below, width(), height() - below), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                   note_);
 }
 
 void PerformStage::mousePressEvent(QMouseEvent* event) { emit Clicked(event->position().x() >= width() / 2.0); }
@@ -115,6 +136,8 @@ TfrmRehearse::TfrmRehearse(Session& session, QWidget* owner) : QWidget(owner, Qt
 
   auto* walk = new QWidget;
   Question = MakeLabel("Question", Large(22), walk);
+  SlipNote = MakeLabel("SlipNote", FormFont(), walk);
+  SlipNote->hide();
   PathLine = MakeLabel("PathLine", Large(11), walk);
   No = MakeButton("No", QStringLiteral("\u2190 &No"), walk);
   Yes = MakeButton("Yes", QStringLiteral("&Yes \u2192"), walk);
@@ -137,6 +160,7 @@ TfrmRehearse::TfrmRehearse(Session& session, QWidget* owner) : QWidget(owner, Qt
   more->addWidget(Again);
   auto* walkLayout = new QVBoxLayout(walk);
   walkLayout->addWidget(Question, 1);
+  walkLayout->addWidget(SlipNote);
   walkLayout->addWidget(PathLine);
   walkLayout->addLayout(answers);
   walkLayout->addLayout(more);
@@ -297,15 +321,20 @@ void TfrmRehearse::ShowWalk() {
   const bool atWord = nothing.isEmpty() && walk_->AtWord();
   const bool asking = nothing.isEmpty() && !atWord;
   QString shown = nothing;
-  if (atWord) shown = Text(LeafText(words_, tree_, walk_->Leaf()));  // with the spellings that alone reach it
+  // With the spellings that alone reach it; a word only a slip reaches
+  // shows plain, with its note under it.
+  const QString note = atWord ? SlipNoteAt(tree_, walk_->Leaf()) : QString();
+  if (atWord) shown = note.isEmpty() ? Text(LeafText(words_, tree_, walk_->Leaf())) : Text(words_[walk_->Word()]);
   if (asking) shown = Text(orvella::QuestionSentence(walk_->Asks()));
   Question->setText(shown);
+  SlipNote->setText(note);
+  SlipNote->setVisible(!note.isEmpty());
   PathLine->setText(walk_ ? Text(PathText(walk_->Path())) : QString());
   Yes->setEnabled(asking);
   No->setEnabled(asking);
   Back->setEnabled(walk_ && !walk_->Path().empty());
   Again->setEnabled(atWord);
-  Stage->SetText(asking ? Label(walk_->Asks()) : shown);
+  Stage->SetText(asking ? Label(walk_->Asks()) : shown, note);
 }
 
 bool TfrmRehearse::AsksKinds() const { return quiz_ && std::popcount(quiz_->Asked()) > 1; }

@@ -28,9 +28,10 @@ class PerformStage : public QWidget {
 
  public:
   explicit PerformStage(QWidget* parent);
-  // What the stage shows.
-  void SetText(const QString& text);
+  // What the stage shows, and a note in small under it.
+  void SetText(const QString& text, const QString& note = {});
   const QString& Text() const { return text_; }
+  const QString& Note() const { return note_; }
 
  signals:
   void Clicked(bool right);
@@ -41,6 +42,7 @@ class PerformStage : public QWidget {
 
  private:
   QString text_;
+  QString note_;
 };
 
 // Learning the tree of the current settings and using it live, in three
@@ -66,6 +68,7 @@ class TfrmRehearse : public QWidget {
 
   // Walk.
   QLabel* Question;  // the question, or at the end the word
+  QLabel* SlipNote;  // at a word that only a slip reaches: "one answer was wrong: G"
   QLabel* PathLine;  // the answers so far: "C yes · A no"
   QPushButton* Yes;
   QPushButton* No;

@@ -38,6 +38,20 @@ QString GoalTitle(Goal goal) {
   return {};
 }
 
+// What the legend says first of the trees when they allow for a slip.
+QString SlipText(Slip slip) {
+  switch (slip) {
+    case Slip::None: return {};
+    case Slip::Overlooked:
+      return QStringLiteral("Every tree still finds the word after one overlooked letter; the misses count the honest "
+                            "answers.\n");
+    case Slip::Any:
+      return QStringLiteral("Every tree still finds the word after one wrong answer; the misses count the honest "
+                            "answers.\n");
+  }
+  return {};
+}
+
 QString TreeText(const std::optional<bool>& exists) {
   if (!exists) return QStringLiteral("?");
   return *exists ? QStringLiteral("yes") : QStringLiteral("no");
@@ -53,7 +67,7 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignC
 
 }  // namespace
 
-TfrmTradeoffs::TfrmTradeoffs(const std::vector<Tradeoff>& rows, int misses, Goal goal, QWidget* owner)
+TfrmTradeoffs::TfrmTradeoffs(const std::vector<Tradeoff>& rows, int misses, Goal goal, QWidget* owner, Slip slip)
     : QDialog(owner),
       Table(new QTableWidget(static_cast<int>(rows.size()), kFirstGoalColumn + kGoals, this)),
       Legend(new QLabel(this)) {
@@ -103,6 +117,7 @@ TfrmTradeoffs::TfrmTradeoffs(const std::vector<Tradeoff>& rows, int misses, Goal
   Legend->setTextFormat(Qt::PlainText);
   Legend->setWordWrap(true);
   Legend->setText(
+      SlipText(slip) +
       QStringLiteral("A goal's cell: questions most/mean, misses most/mean.\n"
                      "* not proven best    ? too hard to settle\n"
                      "Double-click a cell, or select it and choose Build, to build its tree."));

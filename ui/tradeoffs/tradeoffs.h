@@ -23,8 +23,9 @@ class TfrmTradeoffs : public QDialog {
   Q_OBJECT
 
  public:
-  // `misses` and `goal`: the settings now, whose cell starts selected.
-  TfrmTradeoffs(const std::vector<Tradeoff>& rows, int misses, Goal goal, QWidget* owner);
+  // `misses` and `goal`: the settings now, whose cell starts selected;
+  // `slip`: the one the rows' trees allow for, which the legend names.
+  TfrmTradeoffs(const std::vector<Tradeoff>& rows, int misses, Goal goal, QWidget* owner, Slip slip = Slip::None);
 
   QTableWidget* Table;  // a row per allowance: misses, tree, then a column per goal
   QLabel* Legend;       // what a cell says

@@ -16,6 +16,7 @@
 #include "session/codepage.h"
 #include "ui/rehearse/boxes.h"
 #include "ui/rehearse/rehearse.h"
+#include "session/session.h"
 #include "session/settings.h"
 #include "uitest.h"
 #include "windowtest.h"
@@ -324,6 +325,46 @@ class RehearseTest : public QObject {
     QCOMPARE(frm->QuizPrompt->text(), QStringLiteral("Type the letter of question 1 of 1, first."));
     QTest::keyClicks(frm, QStringLiteral("n"));
     QCOMPARE(frm->QuizSteps->text(), QStringLiteral("✓ first N %1").arg(frm->QuizWord->text() == "NO" ? "yes" : "no"));
+  }
+
+  // With one overlooked letter, a word that only a slip reaches shows plain
+  // in Walk and Perform with a note under it naming the answer that was
+  // wrong; the word an honest answer reaches has none, and the quiz drills
+  // the honest paths only.
+  void slipLeavesHaveTheirNote() {
+    orvb->session->Choose({.slip = orvella::Slip::Overlooked});
+    TfrmRehearse* frm = Open(kCatCowDog);
+    const QString note = QStringLiteral("one answer was wrong: C");
+    for (const bool yes : {false, false, true}) QTest::keyClick(frm, yes ? Qt::Key_Y : Qt::Key_N);
+    QCOMPARE(frm->PathLine->text(), QStringLiteral("C no · O no · A yes"));
+    QCOMPARE(frm->Question->text(), QStringLiteral("CAT"));
+    QCOMPARE(frm->SlipNote->text(), note);
+    QVERIFY(frm->SlipNote->isVisible());
+    QCOMPARE(frm->Stage->Note(), note);
+    QTest::keyClick(frm, Qt::Key_Backspace);
+    QVERIFY(!frm->SlipNote->isVisible());
+    QVERIFY(frm->Stage->Note().isEmpty());
+    for (const Qt::Key key : {Qt::Key_Backspace, Qt::Key_Y, Qt::Key_Y}) QTest::keyClick(frm, key);
+    QCOMPARE(frm->PathLine->text(), QStringLiteral("C no · O yes · D yes"));
+    QCOMPARE(frm->Question->text(), QStringLiteral("DOG"));
+    QVERIFY(!frm->SlipNote->isVisible());
+
+    frm->Modes->setCurrentIndex(TfrmRehearse::PerformMode);
+    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Left, Qt::Key_Right}) QTest::keyClick(frm, key);
+    QCOMPARE(frm->Stage->Text(), QStringLiteral("CAT"));
+    QCOMPARE(frm->Stage->Note(), note);
+    QTest::keyClick(frm, Qt::Key_Escape);
+
+    // The honest paths: CAT C yes · A yes, COW C yes · A no · O yes, DOG as walked.
+    const QMap<QString, int> questions{{"CAT", 2}, {"COW", 3}, {"DOG", 3}};
+    frm->Modes->setCurrentIndex(TfrmRehearse::QuizMode);
+    for (int i = 0; i < 12; ++i) {
+      const QString prompt = QStringLiteral("Type the letter of question 1 of %1.").arg(questions.value(frm->QuizWord->text()));
+      QCOMPARE(frm->QuizPrompt->text(), prompt);
+      QTest::keyClicks(frm, QStringLiteral("#"));
+      while (!frm->NextWord->isEnabled()) QTest::keyClicks(frm, QStringLiteral("#"));
+      QTest::keyClick(frm, Qt::Key_Space);
+    }
   }
 
   void performClicksHalvesAndEscapeLeaves() {

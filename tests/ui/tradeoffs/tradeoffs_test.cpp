@@ -83,8 +83,19 @@ class TradeoffsTest : public QObject {
     for (const auto& part : {"questions most/mean, misses most/mean", "* not proven best", "? too hard to settle"})
       QVERIFY2(d.Legend->text().contains(QLatin1String(part)), part);
     QCOMPARE(d.Legend->textFormat(), Qt::PlainText);
+    QVERIFY(d.Legend->text().startsWith(QStringLiteral("A goal's cell")));
     QCOMPARE(d.Build->text(), QStringLiteral("&Build"));
     QVERIFY(d.Build->isDefault());
+  }
+
+  // Trees that allow for a slip say so first, and that the misses count the
+  // honest answers.
+  void legendNamesTheSlip() {
+    TfrmTradeoffs overlooked(Rows(), 2, Goal::First, nullptr, orvella::Slip::Overlooked);
+    QVERIFY(overlooked.Legend->text().startsWith(QStringLiteral(
+        "Every tree still finds the word after one overlooked letter; the misses count the honest answers.\nA goal's")));
+    TfrmTradeoffs any(Rows(), 2, Goal::First, nullptr, orvella::Slip::Any);
+    QVERIFY(any.Legend->text().startsWith(QStringLiteral("Every tree still finds the word after one wrong answer;")));
   }
 
   // Nothing in the table can be edited, by typing or by F2.
