@@ -44,6 +44,11 @@ int Splitting(const Range& range, SignatureOf&& signatureOf) {
 // With a slip allowed, weights or early hits: the search over runs.
 Solution SolveWithRuns(const Items& items, std::span<const std::uint64_t> weights, const SolveOptions& options) {
   Solution solution;
+  // A list of no words has the tree of no words, whatever the settings.
+  if (items.Size() == 0) {
+    solution.tree.emplace();
+    return solution;
+  }
   RunsResult found;
   // A tree that allows for a slip is a tree of the honest answers too.
   Work check(options.check, options.stop);

@@ -117,6 +117,20 @@ TEST(Slips, ZodiacAndMonthsFigures) {
 
 // A search that runs out of work, or whose runs would be far too many, gives
 // no tree and says it is unsettled, never that there is none.
+// A list of no words, or of one, has its plain tree in every mode.
+TEST(Slips, NoWordsOrOneWord) {
+  for (const LineList& words : {LineList{}, LineList{"Aries"}})
+    for (Slip slip : {Slip::None, Slip::Overlooked, Slip::Any})
+      for (Goal goal : {Goal::First, Goal::FewestMisses, Goal::EarlyHits}) {
+        SCOPED_TRACE(testing::Message() << words.size() << " words, slip " << static_cast<int>(slip) << ", goal "
+                                        << static_cast<int>(goal));
+        const Solution s = SolveSpellings(PlainSpellings(words), {.goal = goal, .slip = slip});
+        ASSERT_TRUE(s.tree);
+        EXPECT_EQ(s.tree->Empty(), words.empty());
+        EXPECT_TRUE(s.optimal);
+      }
+}
+
 TEST(Slips, UnsettledWithinTheWork) {
   for (const Slip slip : {Slip::Overlooked, Slip::Any}) {
     const Solution starved = Solve(kZodiac, {.misses = 2, .check = 2000, .slip = slip});
