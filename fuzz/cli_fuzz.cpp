@@ -40,13 +40,35 @@ bool Same(const Options& a, const Options& b) {
   return a.wordFile == b.wordFile && a.resultFile == b.resultFile && a.solve.misses == b.solve.misses &&
          a.solve.goal == b.solve.goal && a.suggest == b.suggest && a.json == b.json && a.stats == b.stats &&
          a.encoding == b.encoding && a.chart.file == b.chart.file && a.chart.page == b.chart.page &&
-         a.chart.landscape == b.chart.landscape && a.walk == b.walk && a.pageFile == b.pageFile;
+         a.chart.landscape == b.chart.landscape && a.walk == b.walk && a.pageFile == b.pageFile &&
+         a.solve.slip == b.solve.slip && a.solve.asking.kinds == b.solve.asking.kinds && a.variants == b.variants &&
+         a.weights == b.weights && a.checkSpellings == b.checkSpellings &&
+         a.likelyMisspellings == b.likelyMisspellings && a.tradeoffs == b.tradeoffs;
 }
 
-// The options as the arguments that ask for them.
+// The kinds of question as --ask names them.
+std::string KindList(orvella::Kinds kinds) {
+  std::string names;
+  for (int i = 0; i < orvella::kKinds; ++i)
+    if (const auto k = static_cast<orvella::Kind>(i); kinds & orvella::KindBit(k)) names += (names.empty() ? "" : ",") + std::string(orvella::KindName(k));
+  return names;
+}
+
+// The options as the arguments that ask for them, each only where the others
+// allow it: the tables have every allowance and goal, the words to drop are
+// the same for every goal.
 std::vector<std::string> Written(const Options& o) {
-  std::vector<std::string> args{"--misses", std::to_string(o.solve.misses), "--goal",
-                                std::string(orvella::cli::GoalName(o.solve.goal))};
+  std::vector<std::string> args{"--ask=" + KindList(o.solve.asking.kinds)};
+  const bool table = o.likelyMisspellings || o.tradeoffs;
+  if (!table) args.insert(args.end(), {"--misses", std::to_string(o.solve.misses)});
+  if (!table && !o.suggest) args.insert(args.end(), {"--goal", std::string(orvella::cli::GoalName(o.solve.goal))});
+  for (const auto& [name, slip] : orvella::page::kSlips)
+    if (slip == o.solve.slip && slip != orvella::Slip::None) args.push_back("--slip=" + std::string(name));
+  if (o.variants) args.emplace_back("--variants");
+  if (o.weights) args.emplace_back("--weights");
+  if (o.checkSpellings) args.emplace_back("--check-spellings");
+  if (o.likelyMisspellings) args.emplace_back("--likely-misspellings");
+  if (o.tradeoffs) args.emplace_back("--tradeoffs");
   if (!o.resultFile.empty()) args.push_back("--output=" + o.resultFile);
   if (o.encoding) args.push_back(*o.encoding == orvella::Encoding::Windows1252 ? "--encoding=windows-1252" : "--encoding=utf-8");
   if (!o.chart.file.empty()) {
