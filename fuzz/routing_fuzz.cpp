@@ -10,69 +10,14 @@
 #include <vector>
 
 #include "fuzz/fuzz.h"
+#include "fuzz/spellings.h"
 #include "tests/support/routing.h"
 #include "tree/search.h"
 #include "tree/spellings.h"
 #include "tree/tradeoffs.h"
 #include "tree/variants.h"
 
-namespace {
-
 using namespace orvella;
-
-constexpr std::size_t kMostLines = 8;
-constexpr std::size_t kMostSpellings = 3;  // in one line
-constexpr std::size_t kMostLetters = 5;    // in one spelling
-
-// Few letters, so that spellings clash often; both cases, and a letter above
-// 127 in both its forms, which the questions tell apart but avoiding does not.
-constexpr std::string_view kLetters = "ABCDEabcd\xC4\xE4";
-// What the bits of the avoiding byte choose, in mixed case.
-constexpr std::string_view kAvoidable = "aBcDe\xC4";
-
-// The lines of the input's text: LF ends a line, the mark separates
-// spellings, any other byte is a letter (one of kLetters, or taken to one).
-// Lines, spellings and letters past the limits are left out.
-LineList Lines(std::string_view text) {
-  LineList lines;
-  std::string line;
-  std::size_t spellings = 1, letters = 0;
-  bool dropping = false;  // the rest of a spelling, or of a line
-  const auto end = [&] {
-    lines.push_back(line);
-    line.clear();
-    spellings = 1;
-    letters = 0;
-    dropping = false;
-  };
-  for (const char c : text) {
-    if (lines.size() == kMostLines) break;
-    if (c == '\n') {
-      end();
-    } else if (c == kSpellingMark) {
-      if (spellings == kMostSpellings) {
-        dropping = true;  // the rest of the line
-        continue;
-      }
-      ++spellings;
-      letters = 0;
-      dropping = false;
-      line += c;
-    } else if (!dropping) {
-      line += kLetters.find(c) != std::string_view::npos ? c : kLetters[static_cast<unsigned char>(c) % kLetters.size()];
-      dropping = ++letters == kMostLetters;
-    }
-  }
-  if (!line.empty() && lines.size() < kMostLines) lines.push_back(line);
-  return lines;
-}
-
-[[noreturn]] void Faulty(const std::vector<std::string>& faults) {
-  for (const auto& f : faults) std::fprintf(stderr, "fault: %s\n", f.c_str());
-  fuzz::Fail("CheckTree found faults", __FILE__, __LINE__);
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 3) return 0;
@@ -83,12 +28,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   options.goal = kEveryGoal[data[0] / 4 % 3];
   options.asking.kinds = data[1] % (kAllKinds + 1);
   if (options.asking.kinds == 0) options.asking.kinds = kContainsOnly;
-  for (std::size_t b = 0; b < kAvoidable.size(); ++b)
-    if (data[2] >> b & 1U) options.asking.avoid += kAvoidable[b];
+  for (std::size_t b = 0; b < fuzz::kAvoidable.size(); ++b)
+    if (data[2] >> b & 1U) options.asking.avoid += fuzz::kAvoidable[b];
 
   Spellings list;
   try {
-    list = ParseSpellings(Lines(fuzz::Text(data + 3, size - 3)));
+    list = ParseSpellings(fuzz::SpellingLines(fuzz::Text(data + 3, size - 3), 8));
   } catch (const SpellingError&) {
     return 0;
   }
@@ -99,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (options.goal == Goal::First) FUZZ_CHECK(solution.optimal);
   if (solution.tree) {
     const auto checked = routing::CheckTree(list, *solution.tree, options);
-    if (!checked.faults.empty()) Faulty(checked.faults);
+    if (!checked.faults.empty()) fuzz::Faulty(checked.faults);
     FUZZ_CHECK(checked.cost >= *best);
     if (solution.optimal && options.goal != Goal::First) FUZZ_CHECK(checked.cost == *best);
     if (options.goal != Goal::First) {
