@@ -102,17 +102,23 @@ void WriteChart(const ChartRequest& request, const LineList& words, const Soluti
   std::vector<OrvellaChartNode> nodes;
   std::vector<const char*> spellings;
   std::vector<std::size_t> spellingSizes;
+  std::vector<OrvellaChartQuestion> slipped;
   if (solution.tree)
     for (std::size_t i = 0; i < solution.tree->nodes.size(); ++i) {
       const auto& n = solution.tree->nodes[i];
-      nodes.push_back(
-          {n.yes, n.no, n.word, n.question.letter, static_cast<unsigned char>(n.question.kind), spellings.size(), 0});
+      nodes.push_back({n.yes, n.no, n.word, n.question.letter, static_cast<unsigned char>(n.question.kind),
+                       spellings.size(), 0, slipped.size(), 0});
       if (const auto others = solution.tree->spellings.find(static_cast<std::int32_t>(i));
           others != solution.tree->spellings.end())
         for (const auto& s : others->second) {
           spellings.push_back(s.data());
           spellingSizes.push_back(s.size());
           ++nodes.back().spellingCount;
+        }
+      if (const auto slips = solution.tree->slips.find(static_cast<std::int32_t>(i)); slips != solution.tree->slips.end())
+        for (const Question& q : slips->second) {
+          slipped.push_back({static_cast<unsigned char>(q.kind), q.letter});
+          ++nodes.back().slipCount;
         }
     }
   const OrvellaChart chart{request.file.c_str(),
@@ -126,7 +132,8 @@ void WriteChart(const ChartRequest& request, const LineList& words, const Soluti
                            nodes.size(),
                            solution.tree ? solution.tree->root : -1,
                            spellings.data(),
-                           spellingSizes.data()};
+                           spellingSizes.data(),
+                           slipped.data()};
   char error[1024] = "";
   if (!LoadModule()(&chart, error, sizeof error)) throw std::runtime_error(error);
 }

@@ -31,6 +31,9 @@ extern "C" ORVELLA_EXPORT int orvella_write_chart(const OrvellaChart* request, c
                               .question = {static_cast<orvella::Kind>(n.kind), n.letter}});
         for (std::size_t s = n.spellingFirst; s < n.spellingFirst + n.spellingCount; ++s)
           tree.spellings[static_cast<std::int32_t>(i)].emplace_back(request->spellings[s], request->spellingSizes[s]);
+        for (std::size_t s = n.slipFirst; s < n.slipFirst + n.slipCount; ++s)
+          tree.slips[static_cast<std::int32_t>(i)].push_back(
+              {static_cast<orvella::Kind>(request->slipped[s].kind), request->slipped[s].letter});
       }
       tree.root = request->root;
     }

@@ -11,6 +11,13 @@
 extern "C" {
 #endif
 
+/* A question: its kind (0 contains, 1 first, 2 last, 3 second, 4 double
+ * letter) and its letter. */
+struct OrvellaChartQuestion {
+  unsigned char kind;
+  unsigned char letter;
+};
+
 /* A node of the letter tree: a question (yes >= 0) or a word's leaf. */
 struct OrvellaChartNode {
   int32_t yes;    /* the node a yes leads to; -1 on a leaf */
@@ -20,6 +27,8 @@ struct OrvellaChartNode {
   unsigned char kind;     /* question: 0 contains, 1 first, 2 last, 3 second, 4 double letter */
   size_t spellingFirst;   /* leaf that only other spellings reach: its first of `spellings` */
   size_t spellingCount;   /* and how many; 0 for a word's own leaf */
+  size_t slipFirst;       /* leaf that only a slip reaches: its first of `slipped` */
+  size_t slipCount;       /* and how many questions slipped on the way; 0 for the others */
 };
 
 /* A chart to write: where and on what pages, the words (Windows-1252 bytes,
@@ -37,6 +46,7 @@ struct OrvellaChart {
   int32_t root; /* -1 for the tree of no words */
   const char* const* spellings; /* the other spellings the leaves list, Windows-1252 */
   const size_t* spellingSizes;
+  const struct OrvellaChartQuestion* slipped; /* the questions that slipped, from the top down */
 };
 
 /* Writes the chart; 0 when it cannot, with the UTF-8 message in `error`

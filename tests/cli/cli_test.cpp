@@ -489,9 +489,11 @@ TEST_F(CliTest, ChartFiles) {
   }
 }
 
-// The chart module gets each question's kind and each leaf's other
-// spellings: a first-letter question drawn as a plain letter misleads.
-TEST_F(CliTest, ChartKeepsKindsAndSpellings) {
+// The chart module gets each question's kind, each leaf's other spellings
+// and the questions that slipped on the way to a leaf only a slip reaches: a
+// first-letter question drawn as a plain letter misleads, and so does a word
+// only a slip reaches drawn as an honest leaf.
+TEST_F(CliTest, ChartKeepsKindsSpellingsAndSlips) {
   if (!ORVELLA_CHARTS_BUILT_IN) GTEST_SKIP() << "charts are not built in";
   const struct {
     std::vector<std::string> args;
@@ -501,6 +503,9 @@ TEST_F(CliTest, ChartKeepsKindsAndSpellings) {
       {{"--chart", "c.svg", "--ask", "contains,first"}, "NO\nON\n", ">first N?</text>"},
       {{"--chart", "c.svg", "--ask", "last"}, "AB\nBA\n", ">last A?</text>"},
       {{"--chart", "c.svg", "--variants", "--misses", "1"}, "AB|AC\nABC\n", ">AB (AC)</text>"},
+      {{"--chart", "c.svg", "--slip", "overlooked"},
+       "Aries\nTaurus\nGemini\nCancer\nLeo\nVirgo\nLibra\nScorpio\nSagittarius\nCapricorn\nAquarius\nPisces\n",
+       ">Leo (slip: E)</text>"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.holds);
