@@ -220,16 +220,49 @@ class Runs {
   std::size_t Places() const { return places_.size(); }
   unsigned char Place(std::size_t slot) const { return places_[slot]; }
 
-  // The weight of a set's honest runs, and of its heaviest.
-  std::pair<std::int64_t, std::int64_t> HonestWeight(const WordSet& x) const {
+  // What the honest runs of a set cost at least: their weight and that of
+  // the heaviest, and the weighted questions of the best code that tells
+  // their words apart (Huffman's): each word's own run needs a leaf of its
+  // own, however the questions fall.
+  struct Least {
+    std::int64_t weight = 0, heaviest = 0, questions = 0;
+  };
+  Least HonestLeast(const WordSet& x) const {
     const std::size_t n = items_.Size();
-    std::int64_t sum = 0, most = 0;
+    Least h;
+    weights_.clear();
     x.ForEach([&](std::size_t r) {
-      if (r >= n) return;
-      sum += static_cast<std::int64_t>(weight_[r]);
-      most = std::max(most, static_cast<std::int64_t>(weight_[r]));
+      if (r >= n || weight_[r] == 0) return;
+      const auto w = static_cast<std::int64_t>(weight_[r]);
+      weights_.push_back(w);
+      h.weight += w;
+      h.heaviest = std::max(h.heaviest, w);
     });
-    return {sum, most};
+    const auto count = static_cast<std::int64_t>(weights_.size());
+    if (count < 2) return h;
+    if (std::all_of(weights_.begin(), weights_.end(), [&](std::int64_t w) { return w == weights_[0]; })) {
+      // Equal weights: a complete tree, 2^k leaves at depth k and the rest one deeper.
+      std::int64_t k = 0;
+      while ((std::int64_t{2} << k) <= count) ++k;
+      h.questions = weights_[0] * (count * k + 2 * (count - (std::int64_t{1} << k)));
+      return h;
+    }
+    // Huffman's merging with two queues: the leaves sorted, the merged
+    // subtrees made in ascending order.
+    std::sort(weights_.begin(), weights_.end());
+    merged_.clear();
+    std::size_t leaf = 0, inner = 0;
+    const auto take = [&] {
+      if (inner == merged_.size() || (leaf < weights_.size() && weights_[leaf] <= merged_[inner]))
+        return weights_[leaf++];
+      return merged_[inner++];
+    };
+    for (std::int64_t m = 1; m < count; ++m) {
+      const std::int64_t sum = take() + take();
+      h.questions += sum;
+      merged_.push_back(sum);
+    }
+    return h;
   }
 
   Slip SlipMode() const { return slip_; }
@@ -252,6 +285,7 @@ class Runs {
   std::vector<std::vector<std::pair<unsigned char, std::uint32_t>>> spawn_;  // overlooked: item, place: run
   std::vector<unsigned char> places_;  // the places some run holds, ascending
   std::vector<WordSet> holders_;       // for each, the runs holding it
+  mutable std::vector<std::int64_t> weights_, merged_;  // HonestLeast's room
 };
 
 // What trying one question on a set costs: its two sides made, looked up
@@ -353,10 +387,15 @@ class Search {
       o.bound = Compose(o.step, Known(o.split.yes, allowance), Known(o.split.no, allowance - 1));
       if (o.bound < Never()) options.push_back(std::move(o));
     }
-    std::stable_sort(options.begin(), options.end(), [](const Option& a, const Option& b) { return a.bound < b.bound; });
+    // The options in order of their bounds; an option is large, so its index moves.
+    std::vector<std::uint32_t> order(options.size());
+    for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return options[a].bound < options[b].bound; });
     Cost best = limit;
     bool found = false;
-    for (auto& o : options) {
+    for (const std::uint32_t i : order) {
+      Option& o = options[i];
       if (o.bound >= best) break;
       const Cost noBound = Known(o.split.no, allowance - 1);
       const Cost yesLimit = ChildLimit(best, o.step, noBound);
@@ -477,20 +516,23 @@ class Search {
     return limit;
   }
 
-  // A lower bound of a set's cost: what is remembered, or that every honest
-  // run is asked once and all but the heaviest word's answer no once.
+  // A lower bound of a set's cost: what is remembered, or that the honest
+  // runs are asked as few questions as a code that tells their words apart
+  // needs (and each at least one), and all but the heaviest word's answer no
+  // once.
   Cost Known(const WordSet& x, int allowance) {
     if (!runs_.HasHonest(x)) allowance = 0;
     if (runs_.OneWord(x)) return {};
     if (allowance < 0 || (allowance == 0 && runs_.HonestWords(x))) return Never();
     if (const auto it = memo_.find(Key{x, allowance}); it != memo_.end()) return it->second.cost;
-    const auto [weight, heaviest] = runs_.HonestWeight(x);
-    const std::int64_t missed = runs_.HonestWords(x) ? weight - heaviest : 0;
+    const auto least = runs_.HonestLeast(x);
+    const std::int64_t questions = std::max(least.weight, least.questions);
+    const std::int64_t missed = runs_.HonestWords(x) ? least.weight - least.heaviest : 0;
     Cost c;
     switch (goal_) {
-      case Goal::FewestQuestions: c.v = {weight, missed}; break;
-      case Goal::EarlyHits: c.v[kLevels] = weight; break;
-      default: c.v = {missed, weight};
+      case Goal::FewestQuestions: c.v = {questions, missed}; break;
+      case Goal::EarlyHits: c.v[kLevels] = questions; break;
+      default: c.v = {missed, questions};
     }
     return c;
   }

@@ -115,6 +115,21 @@ TEST(Slips, ZodiacAndMonthsFigures) {
   }
 }
 
+// The zodiac and the months settle within the work for every slip, goal and
+// allowance: a tree proven best, or proven to be none. A search that bounds a
+// set's questions by one each, not by the fewest that tell its words apart,
+// leaves fewest-questions with four or five misses unsettled.
+TEST(Slips, ZodiacAndMonthsSettle) {
+  for (const LineList* words : {&kZodiac, &kMonths})
+    for (const Slip slip : {Slip::Overlooked, Slip::Any})
+      for (const Goal goal : {Goal::FewestMisses, Goal::FewestQuestions, Goal::EarlyHits})
+        for (int misses = 0; misses <= 5; ++misses) {
+          const Solution s = Solve(*words, {.misses = misses, .goal = goal, .slip = slip});
+          EXPECT_TRUE(s.optimal) << (*words)[0] << " slip " << static_cast<int>(slip) << " goal "
+                                 << static_cast<int>(goal) << " misses " << misses;
+        }
+}
+
 // A search that runs out of work, or whose runs would be far too many, gives
 // no tree and says it is unsettled, never that there is none.
 // A list of no words, or of one, has its plain tree in every mode.
