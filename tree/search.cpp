@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "signature.h"
 #include "tree/first.h"
+#include "tree/fixed.h"
 #include "tree/items.h"
 #include "tree/optimize.h"
 #include "tree/places.h"
@@ -86,6 +88,13 @@ Solution SolveItems(const Items& items, std::size_t words, const SolveOptions& o
   const bool counted = !items.Variants() && items.questions.Plain();
   if (!counted && BeyondCapacity(words, Splitting(items.sigs, [](const Signature& s) { return s; }), options.misses))
     return solution;
+  if (options.fixed) {
+    if (options.slip != Slip::None) throw std::invalid_argument("A fixed sequence of questions cannot allow for a slip.");
+    FixedResult found = SolveFixed(items, weights, options);
+    solution.optimal = found.optimal;
+    if (found.tree) solution.tree = Resolve(*found.tree, items);
+    return solution;
+  }
   if (options.slip != Slip::None || !weights.empty() || options.goal == Goal::EarlyHits)
     return SolveWithRuns(items, weights, options);
   Work check(options.check, options.stop);

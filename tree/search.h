@@ -55,6 +55,8 @@ struct SolveOptions {
   const std::atomic<bool>* stop = nullptr;
   Asking asking{};  // which questions may be asked
   Slip slip = Slip::None;
+  // One sequence of questions for every spectator (tree/fixed.h); not with a slip.
+  bool fixed = false;
 };
 
 struct Solution {

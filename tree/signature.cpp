@@ -10,15 +10,6 @@
 
 namespace orvella {
 
-Signature::Signature(const std::string& word) {
-  for (char c : word)
-    if (c != '\0') Add(FoldUpper(static_cast<unsigned char>(c)));
-}
-
-namespace {
-
-// How many words can at most have a tree when k letters split them: a word is
-// identified by the set of letters it answered no to, at most `allowance` of k.
 std::uint64_t Capacity(int k, int allowance) {
   constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max() / 512;
   std::uint64_t sum = 0;
@@ -30,6 +21,13 @@ std::uint64_t Capacity(int k, int allowance) {
   }
   return sum;
 }
+
+Signature::Signature(const std::string& word) {
+  for (char c : word)
+    if (c != '\0') Add(FoldUpper(static_cast<unsigned char>(c)));
+}
+
+namespace {
 
 // Whether the spellings of a set, standing together by word, are one word's.
 bool OneWord(std::span<const std::uint32_t> words) { return !words.empty() && words.front() == words.back(); }

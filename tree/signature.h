@@ -43,6 +43,11 @@ class Signature {
   std::array<std::uint64_t, 4> bits_{};
 };
 
+// How many words can at most have a tree when k letters split them: a word is
+// identified by the set of letters it answered no to, at most `allowance` of
+// k. Past a very large number, that number.
+std::uint64_t Capacity(int k, int allowance);
+
 // Whether `words` words whose letters split them `splitting` ways (letters
 // some but not all of them hold) are too many for any tree with `allowance`
 // no answers: each word is told by the letters it answers no to.
