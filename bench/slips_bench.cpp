@@ -1,6 +1,8 @@
 // Each slip beside none, and the weighted goals and early hits beside the
 // unweighted ones, on the zodiac, the months and 20 dictionary-like words:
-// how long finding and proving the tree takes, and whether it is proven.
+// how long finding and proving the tree takes, and whether it is proven. The
+// fixed sequence of every goal beside them on the zodiac and the months, with
+// two misses (the months have none: the proof of it) and with five.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -56,6 +58,16 @@ void Register() {
       benchmark::RegisterBenchmark((std::string(name) + "/" + goalName + "/weighted").c_str(), Measure,
                                    Weighted(words), SolveOptions{.goal = goal})
           ->Unit(benchmark::kMillisecond);
+      if (words.size() > 12) continue;
+      for (const int misses : {2, 5}) {
+        const std::string fixed = std::string(name) + "/" + goalName + "/fixed:" + std::to_string(misses);
+        benchmark::RegisterBenchmark((fixed + "/unweighted").c_str(), Measure, PlainSpellings(words),
+                                     SolveOptions{.misses = misses, .goal = goal, .fixed = true})
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((fixed + "/weighted").c_str(), Measure, Weighted(words),
+                                     SolveOptions{.misses = misses, .goal = goal, .fixed = true})
+            ->Unit(benchmark::kMillisecond);
+      }
     }
   }
 }

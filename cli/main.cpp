@@ -17,6 +17,7 @@
 #include "listfile/cp1252.h"
 #include "listfile/linefile.h"
 #include "page/page.h"
+#include "tree/fixed.h"
 #include "tree/search.h"
 #include "tree/slips.h"
 #include "tree/weights.h"
@@ -223,14 +224,18 @@ int Run(const orvella::cli::Options& options) {
   }
   if (!Flushed()) throw std::runtime_error(OutputError());  // before any file is written
   if (!solution.tree && options.solve.slip != orvella::Slip::None) Tell(NoSlipTree(list, options.solve, solution));
+  if (!solution.tree && options.solve.fixed) Tell(orvella::NoFixedText(list, options.solve, solution));
   if (options.stats) {
-    if (!solution.tree) {
+    // With a fixed sequence its sentence above says why: the words to drop
+    // would be for a tree that asks anything.
+    if (!solution.tree && !options.solve.fixed) {
       const orvella::Suggestion s = orvella::Suggest(list, options.solve.asking, misses);
       Tell(orvella::Summary(words, s));
       if (options.solve.slip != orvella::Slip::None && !s.drop.empty()) Tell(kPlainSuggestion);
-    } else if (!solution.tree->Empty()) {
+    } else if (solution.tree && !solution.tree->Empty()) {
       std::string line = orvella::StatsLine(orvella::StatsOf(*solution.tree), solution.optimal);
       if (options.solve.slip != orvella::Slip::None) line += " \xB7 " + orvella::SlipText(*solution.tree);
+      if (options.solve.fixed) line += " \xB7 " + orvella::FixedText(*solution.tree);
       if (!list.weights.empty())
         line += " \xB7 " + orvella::ExpectedText(orvella::ExpectedOf(*solution.tree, list.weights));
       Tell(line);

@@ -72,6 +72,10 @@ std::optional<int> Parse(int argc, const char* const* argv, Options& options) {
   app.add_flag("--weights", options.weights,
                "Read a line ending in * and a positive number (Ace of Spades *25) as a word of that\n"
                "weight (default 1); the goals then weigh each word's questions and misses by it");
+  auto* fixed = app.add_flag("--fixed", options.solve.fixed,
+                             "Ask every spectator the same questions in the same order until one word is left:\n"
+                             "the shortest such sequence within the misses, then the best for the goal. Not with\n"
+                             "a slip");
   app.add_flag("--json", options.json, "Print the tree and its statistics as one JSON document (UTF-8)");
   app.add_flag("--stats", options.stats,
                "Also print on standard error the tree's words, questions and misses per word, or why\n"
@@ -125,6 +129,10 @@ std::optional<int> Parse(int argc, const char* const* argv, Options& options) {
   likely->excludes("--weights");  // the list it prints would lose them
   for (auto* table : {likely, tradeoffs}) table->excludes("--misses")->excludes("--goal");
   tradeoffs->excludes("--slip");  // the table has every slip
+  // The suggestion drops words for any tree, the misspellings depend on the
+  // questions alone, and the table has the fixed sequences' rows.
+  for (auto* other : {likely, tradeoffs}) fixed->excludes(other);
+  fixed->excludes("--suggest");
   AddChartOptions(app, options.chart);
   app.add_option("--html", options.pageFile,
                  "Instead of printing the tree, write it as one HTML page for a phone: walk, quiz,\n"
@@ -151,6 +159,8 @@ std::optional<int> Parse(int argc, const char* const* argv, Options& options) {
     app.parse(argc, argv);
     // The answers come on standard input, so the words cannot.
     if (options.walk && options.wordFile == "-") throw CLI::ValidationError("--walk", "needs a WORDFILE");
+    if (options.solve.fixed && slip != "none")
+      throw CLI::ValidationError("--fixed", "a fixed sequence cannot allow for a slip");
     CheckPages(app, options.chart);
   } catch (const CLI::CallForHelp&) {
     std::cout << app.help();

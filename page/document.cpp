@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "listfile/cp1252.h"
+#include "tree/fixed.h"
 #include "tree/weights.h"
 
 namespace orvella::page {
@@ -70,6 +71,16 @@ json TreeDocument(const LineList& words, const SolveOptions& options, const Solu
     if (!weights.empty()) {
       const Expected e = ExpectedOf(tree, weights);
       stats["expected"] = {{"questions", TwoDecimals(e.questions)}, {"misses", TwoDecimals(e.misses)}};
+    }
+  }
+  if (options.fixed) {
+    json& sequence = doc["sequence"] = nullptr;
+    if (solution.tree) {
+      sequence = json::array();
+      for (const Question& q : SequenceOf(*solution.tree)) {
+        const auto letter = static_cast<char>(q.letter);
+        sequence.push_back({{"ask", Cp1252ToUtf8({&letter, 1})}, {"kind", KindName(q.kind)}});
+      }
     }
   }
   return doc;

@@ -43,6 +43,8 @@ std::string_view GoalName(Goal goal);
 // (the topmost question that slipped), and the stats add "slipped":
 // {"questions", "misses"}, the most on a path with a slip. With `weights`
 // (thousandths, by word) the stats add "expected": {"questions", "misses"}.
+// With a fixed sequence, "sequence" comes last: its questions from the top,
+// each {"ask", "kind"}, or null without a tree.
 // What `orvella-tree --json` prints and what the phone page reads.
 nlohmann::ordered_json TreeDocument(const LineList& words, const SolveOptions& options, const Solution& solution,
                                     std::span<const std::uint64_t> weights = {});

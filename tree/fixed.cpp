@@ -70,23 +70,16 @@ class Sequences {
     const std::size_t n = items.Size();
     for (std::size_t i = 0; i < n; ++i)
       weight_.push_back(!items.Own(i) ? 0 : weights.empty() ? 1 : static_cast<std::int64_t>(weights[items.WordOf(i)]));
-    // Every place some item holds and another lacks, in the list's ranking.
-    LetterCounts counts{};
-    std::array<std::uint32_t, 256> held{};
-    for (std::size_t i = 0; i < n; ++i) {
-      CountLetters(*items.text[i], counts);
-      items.sigs[i].ForEach([&](unsigned char p) { ++held[p]; });
-    }
-    std::string ranked = items.questions.Rank(counts, held);
-    for (int p = 1; p < 256; ++p)
-      if (ranked.find(static_cast<char>(p)) == std::string::npos) ranked += static_cast<char>(p);
-    for (char c : ranked) {
-      const auto p = static_cast<unsigned char>(c);
-      if (held[p] == 0 || held[p] == n) continue;
+    // Every place some item holds and another lacks.
+    std::array<std::size_t, 256> held{};
+    for (const Signature& sig : items.sigs) sig.ForEach([&](unsigned char p) { ++held[p]; });
+    for (int p = 1; p < 256; ++p) {
+      if (held[static_cast<std::size_t>(p)] == 0 || held[static_cast<std::size_t>(p)] == n) continue;
       WordSet h(n);
       for (std::size_t i = 0; i < n; ++i)
-        if (items.sigs[i].Has(p)) h.Add(i);
-      places_.push_back(p);
+        if (items.sigs[i].Has(static_cast<unsigned char>(p))) h.Add(i);
+      slot_[static_cast<std::size_t>(p)] = static_cast<int>(places_.size());
+      places_.push_back(static_cast<unsigned char>(p));
       holders_.push_back(std::move(h));
     }
   }
@@ -142,6 +135,12 @@ class Sequences {
   }
 
  private:
+  static std::array<int, 256> MakeNone() {
+    std::array<int, 256> none;
+    none.fill(-1);
+    return none;
+  }
+
   State Start() const {
     State all;
     if (Many(WordSet::All(items_.Size()))) all.push_back({WordSet::All(items_.Size()), 0});
@@ -200,6 +199,31 @@ class Sequences {
       Add(*step, depth, asked, missed);
     }
     return true;
+  }
+
+  // The slots in the order the First sequence tries them: by the ranking of
+  // the spellings still open, then the rest in ascending order.
+  std::vector<std::size_t> Ranked(const State& s) const {
+    LetterCounts counts{};
+    std::array<std::uint32_t, 256> held{};
+    std::size_t letters = 0;
+    for (const Open& o : s)
+      o.items.ForEach([&](std::size_t i) {
+        CountLetters(*items_.text[i], counts);
+        letters += items_.text[i]->size();
+        items_.sigs[i].ForEach([&](unsigned char p) { ++held[p]; });
+      });
+    if (!work_->Spend(letters + 256)) throw OutOfWork{};
+    std::vector<std::size_t> slots;
+    std::vector<bool> taken(places_.size());
+    for (char c : items_.questions.Rank(counts, held))
+      if (const int slot = slot_[static_cast<unsigned char>(c)]; slot >= 0 && !taken[static_cast<std::size_t>(slot)]) {
+        taken[static_cast<std::size_t>(slot)] = true;
+        slots.push_back(static_cast<std::size_t>(slot));
+      }
+    for (std::size_t slot = 0; slot < places_.size(); ++slot)
+      if (!taken[slot]) slots.push_back(slot);
+    return slots;
   }
 
   std::int64_t WeightOf(const WordSet& x) const {
@@ -273,7 +297,7 @@ class Sequences {
     if (failed_.contains(key)) return false;
     Spend(s);
     State next;
-    for (std::size_t slot = 0; slot < places_.size(); ++slot) {
+    for (std::size_t slot : Ranked(s)) {
       if (!Split(s, slot, depth, next, nullptr)) continue;
       sequence.push_back(slot);
       if (Feasible(next, depth + 1, sequence)) return true;
@@ -336,7 +360,7 @@ class Sequences {
     const Cost best = Least(s, depth, Never());
     State next;
     Cost step;
-    for (std::size_t slot = 0; slot < places_.size(); ++slot) {
+    for (std::size_t slot : Ranked(s)) {
       if (!Split(s, slot, depth, next, &step)) continue;
       const Cost after = Least(next, depth + 1, Never());
       if (after >= Never() || step + after != best) continue;
@@ -356,8 +380,9 @@ class Sequences {
   Goal goal_;
   int allowance_;
   std::vector<std::int64_t> weight_;  // own spellings: the word's weight; others 0
-  std::vector<unsigned char> places_;  // by the ranking
+  std::vector<unsigned char> places_;  // ascending
   std::vector<WordSet> holders_;       // for each, the items holding it
+  std::array<int, 256> slot_ = MakeNone();  // each place's slot; -1: none
   std::size_t length_ = 0;
   Work* work_ = nullptr;
   std::unordered_set<std::vector<std::uint64_t>, KeyHash> failed_;
@@ -421,6 +446,8 @@ std::string SequenceText(const std::vector<Question>& sequence) {
   }
   return text;
 }
+
+std::string FixedText(const LetterTree& tree) { return "fixed sequence " + SequenceText(SequenceOf(tree)); }
 
 std::string NoFixedText(const Spellings& list, SolveOptions options, const Solution& solution) {
   if (!solution.optimal) return "Too hard to settle within the work allowed.";

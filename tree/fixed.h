@@ -19,8 +19,9 @@ namespace orvella {
 // node of one depth asks the same question, and that question splits every
 // set of words still open at that depth (else a node would have an empty
 // side). The search finds the shortest sequence within the misses, then the
-// best among those for the goal: for First the one first in the list's
-// ranking, question by question.
+// best among those for the goal. At each depth it tries the questions in the
+// ranking of the words still open: the First sequence asks the first that
+// leads to a shortest sequence, the other goals the first of the best.
 
 struct FixedResult {
   std::optional<PlaceTree> tree;  // none: no sequence, or unsettled
@@ -39,6 +40,9 @@ std::vector<Question> SequenceOf(const LetterTree& tree);
 // The sequence as one line, the labels apart by blanks: "C I S E G",
 // "first C L".
 std::string SequenceText(const std::vector<Question>& sequence);
+
+// A fixed tree's sequence for the statistics: "fixed sequence C I S E G".
+std::string FixedText(const LetterTree& tree);
 
 // Why a list has no fixed sequence within `options.misses`, the search having
 // found none (`solution`): the sentence names the smallest allowance that has

@@ -259,6 +259,30 @@ const CliCase kCases[] = {
      "No tree finds the word after a slip with 0 misses; 2 misses have one.\n"
      "No tree: too many words for 0 *no* answers; dropping 3 words gives a tree.\n"
      "The suggestion looks for a tree without a slip; one that allows for the slip may need more words dropped.\n"},
+    // One sequence for everyone: C, then A of the words still open; the JSON names it.
+    {"Fixed", {"--fixed"}, "CAT\nCOW\nDOG\n", kUtf8, 0, "C\n   - DOG\n\nA\n   - COW\n\n- CAT\n", ""},
+    {"FixedJson", {"--fixed", "--json"}, "CAT\nCOW\nDOG\n", kUtf8, 0,
+     R"({"found":true,"misses":2,"goal":"first","optimal":true,"words":3,"tree":{"ask":"C","yes":{"ask":"A",)"
+     R"("yes":{"word":"CAT"},"no":{"word":"COW"}},"no":{"word":"DOG"}},"stats":{"questions":{"max":2,"mean":1.67},)"
+     R"("misses":{"max":1,"mean":0.67}},"sequence":[{"ask":"C","kind":"contains"},{"ask":"A","kind":"contains"}]})"
+     "\n",
+     ""},
+    {"FixedStats", {"--fixed", "--stats", "--goal", "fewest-misses"}, "A\nB\nC\nAB\n", kUtf8, 0,
+     "A\n   b\n      - C\n\n   - B\n\nB\n   - A\n\n- AB\n",
+     "4 words \xC2\xB7 up to 2 questions, 2.0 on average \xC2\xB7 up to 2 misses, 1.0 on average \xC2\xB7 fixed "
+     "sequence A B\n"},
+    // Without a sequence it names the smallest allowance that has one, and
+    // suggests no words to drop (they would be for a tree that asks anything).
+    {"FixedNoneNamesTheAllowance", {"--fixed", "--stats", "--misses", "1"}, "A\nB\nC\nAB\n", kUtf8, 0,
+     "No Solution found!\n", "No fixed sequence of questions finds the word with 1 miss; 2 misses have one.\n"},
+    {"FixedNoneJson", {"--fixed", "--json"}, "AB\nBA\nC\n", kUtf8, 0,
+     R"({"found":false,"misses":2,"goal":"first","optimal":true,"words":3,"tree":null,"stats":null,"sequence":null})"
+     "\n",
+     "No fixed sequence of questions tells these words apart.\n"},
+    {"FixedRefusesASlip", {"--fixed", "--slip", "any"}, "A\n", kUtf8, 2, "",
+     "orvella-tree: --fixed: a fixed sequence cannot allow for a slip (see orvella-tree --help)\n"},
+    {"FixedWithoutASlip", {"--fixed", "--slip", "none"}, "CAT\nCOW\nDOG\n", kUtf8, 0,
+     "C\n   - DOG\n\nA\n   - COW\n\n- CAT\n", ""},
     {"TradeoffsWriteNoResult", {"--tradeoffs", "-o", "x.txt"}, "A\n", kUtf8, 2, "",
      "orvella-tree: --output excludes --tradeoffs (see orvella-tree --help)\n"},
 };

@@ -15,7 +15,7 @@ namespace {
 
 enum Id {
   kWordFile, kOutput, kMisses, kGoal, kJson, kStats, kSuggest, kEncoding, kVariants, kAsk, kAvoid,
-  kCheck, kLikely, kTradeoffs, kChart, kPage, kLandscape, kHtml, kWalk, kSlip, kWeights, kOptionCount
+  kCheck, kLikely, kTradeoffs, kChart, kPage, kLandscape, kHtml, kWalk, kSlip, kWeights, kFixed, kOptionCount
 };
 
 struct Option {
@@ -46,6 +46,7 @@ const Option kOptions[kOptionCount] = {
     {"walk", {"--walk"}, {kWordFile}},
     {"slip", {"--slip", "overlooked"}, {}},
     {"weights", {"--weights"}, {}},
+    {"fixed", {"--fixed"}, {}},
 };
 
 // The pairs refused with status 2. --page and --landscape come with --chart,
@@ -67,6 +68,9 @@ const std::pair<Id, Id> kRefused[] = {
     {kLikely, kSlip},
     // The list it prints would lose the weights.
     {kLikely, kWeights},
+    // A fixed sequence allows for no slip; the words to drop and the likely
+    // misspellings are not for one sequence, and the table has its rows.
+    {kFixed, kSlip}, {kFixed, kSuggest}, {kFixed, kLikely}, {kFixed, kTradeoffs},
 };
 
 // The pairs whose second option the first implies: the same as the first alone.
@@ -92,7 +96,8 @@ struct Input {
 // apart; a list that needs three misses; a variant that clashes with a word,
 // and a word whose likely misspelling differs in A alone; letters beyond ASCII
 // in UTF-8, and two words that only A tells apart; words with weights, with
-// and without a tree.
+// and without a tree; a list whose fixed sequence changes with the goal and
+// takes other variants astray than the tree that asks anything.
 const std::string kBomNoOn = "\xEF\xBB\xBFNO\nON\nCAT\n";
 const std::string kWeighted =
     "Aries *9\nTaurus|Tauros\nGemini\nCancer *4\nLeo\nVirgo\nLibra|Lybra *9\nScorpio\nSagittarius|Sagitarius\n"
@@ -108,6 +113,7 @@ const Input kInputs[] = {
     {"NO\nON\n\xC3\x84" "B\nAB\nB\n", "NO\nON\n\xC3\x84" "B\n", "nnyyyy"},
     {kWeighted, kWeighted, std::string(40, 'y')},
     {"NO *2\nON\nCAT\n", "NO *2\nON\nCAT\n", std::string(40, 'y')},
+    {"EEADC|EEADB\nFC\nCAC|CEC\nDAGHF\nCDCAH\n", "EEADC|EEADB\nFC\nCAC|CEC\nDAGHF\nCDCAH\n", std::string(40, 'y')},
 };
 
 const char* const kFiles[] = {"r.txt", "c.pdf", "p.html"};
