@@ -119,7 +119,8 @@ std::optional<int> Parse(int argc, const char* const* argv, Options& options) {
                               "only those the questions tell from the word");
   auto* tradeoffs = app.add_flag("--tradeoffs", options.tradeoffs,
                                  "Print for every allowance of misses from 0 to 5 whether a tree exists and, for each\n"
-                                 "goal, its most and mean questions and misses; then the same for each slip");
+                                 "goal, its most and mean questions and misses; then the same for each slip (with\n"
+                                 "--fixed, for the fixed sequences instead)");
   for (auto* only : {check, likely, tradeoffs})
     only->excludes(output)->excludes("--suggest")->excludes("--stats");
   check->excludes(likely)->excludes(tradeoffs)->excludes("--json");
@@ -129,10 +130,9 @@ std::optional<int> Parse(int argc, const char* const* argv, Options& options) {
   likely->excludes("--weights");  // the list it prints would lose them
   for (auto* table : {likely, tradeoffs}) table->excludes("--misses")->excludes("--goal");
   tradeoffs->excludes("--slip");  // the table has every slip
-  // The suggestion drops words for any tree, the misspellings depend on the
-  // questions alone, and the table has the fixed sequences' rows.
-  for (auto* other : {likely, tradeoffs}) fixed->excludes(other);
-  fixed->excludes("--suggest");
+  // The suggestion drops words for any tree, and the misspellings depend on
+  // the questions alone.
+  fixed->excludes(likely)->excludes("--suggest");
   AddChartOptions(app, options.chart);
   app.add_option("--html", options.pageFile,
                  "Instead of printing the tree, write it as one HTML page for a phone: walk, quiz,\n"

@@ -95,7 +95,10 @@ json TradeoffsDocument(const std::vector<Tradeoff>& rows) {
   json doc = json::array();
   for (const auto& row : rows) {
     const auto slip = std::ranges::find(kSlips, row.slip, &std::pair<std::string_view, Slip>::second);
-    json r = {{"misses", row.misses}, {"slip", slip->first}, {"tree", nullptr}, {"goals", json::object()}};
+    json r = {{"misses", row.misses}, {"slip", slip->first}};
+    if (row.fixed) r["fixed"] = true;
+    r["tree"] = nullptr;
+    r["goals"] = json::object();
     if (row.exists) r["tree"] = *row.exists;
     for (std::size_t g = 0; g < row.goals.size(); ++g) {
       json goal = StatsDocument(row.goals[g].stats);

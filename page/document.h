@@ -55,7 +55,7 @@ nlohmann::ordered_json StatsDocument(const TreeStats& stats);
 
 // The trade-offs: an array of {"misses", "slip" (its name), "tree" (true,
 // false, or null when unsettled), "goals": {goal's name: figures and
-// "optimal"}}.
+// "optimal"}}; the rows of fixed sequences have "fixed": true after "slip".
 nlohmann::ordered_json TradeoffsDocument(const std::vector<Tradeoff>& rows);
 
 }  // namespace orvella::page

@@ -143,6 +143,8 @@ std::vector<std::string> TradeoffLines(const std::vector<Tradeoff>& rows) {
       lines.emplace_back(row.slip == Slip::Overlooked ? "One overlooked letter:"
                          : row.slip == Slip::Any     ? "One wrong answer:"
                                                      : "No slip:");
+    // The fixed sequences' rows under theirs, as the Words menu names them.
+    if (r > 0 && row.fixed && !rows[r - 1].fixed) lines.emplace_back("Fixed sequence:");
     std::string line = pad(std::to_string(row.misses), 8) + pad(!row.exists ? "?" : *row.exists ? "yes" : "no", 6);
     for (std::size_t g = 0; g < row.goals.size(); ++g) {
       const std::string cell = TradeoffCell(row.goals[g]);

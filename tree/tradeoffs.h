@@ -21,6 +21,7 @@ struct Tradeoff {
   };
   std::vector<Outcome> goals;  // by kTradeoffGoals; empty without a tree
   Slip slip = Slip::None;      // which slip the trees allow for
+  bool fixed = false;          // the trees ask one fixed sequence (tree/fixed.h)
 };
 
 // The goals the window's table shows, in its order.
@@ -33,7 +34,9 @@ inline constexpr Slip kEverySlip[] = {Slip::None, Slip::Overlooked, Slip::Any};
 // settings.
 std::vector<Tradeoff> Tradeoffs(const Spellings& list, SolveOptions options);
 
-// The rows of Tradeoffs() for every slip in turn, in kEverySlip's order.
+// The rows of Tradeoffs() for every slip in turn, in kEverySlip's order;
+// with `options.fixed`, the rows without a slip and then those of the fixed
+// sequences instead.
 std::vector<Tradeoff> SlipTradeoffs(const Spellings& list, SolveOptions options);
 
 }  // namespace orvella

@@ -259,8 +259,10 @@ const CliCase kCases[] = {
      "No tree finds the word after a slip with 0 misses; 2 misses have one.\n"
      "No tree: too many words for 0 *no* answers; dropping 3 words gives a tree.\n"
      "The suggestion looks for a tree without a slip; one that allows for the slip may need more words dropped.\n"},
-    // One sequence for everyone: C, then A of the words still open; the JSON names it.
-    {"Fixed", {"--fixed"}, "CAT\nCOW\nDOG\n", kUtf8, 0, "C\n   - DOG\n\nA\n   - COW\n\n- CAT\n", ""},
+    // One sequence for everyone, C then A, where the tree that asks anything
+    // asks O, G and A; the JSON names the sequence.
+    {"Fixed", {"--fixed"}, "CAT\nCOW\nDOG\nGOAT\n", kUtf8, 0, "C\n   a\n      - DOG\n\n   - GOAT\n\nA\n   - COW\n\n- CAT\n",
+     ""},
     {"FixedJson", {"--fixed", "--json"}, "CAT\nCOW\nDOG\n", kUtf8, 0,
      R"({"found":true,"misses":2,"goal":"first","optimal":true,"words":3,"tree":{"ask":"C","yes":{"ask":"A",)"
      R"("yes":{"word":"CAT"},"no":{"word":"COW"}},"no":{"word":"DOG"}},"stats":{"questions":{"max":2,"mean":1.67},)"
@@ -281,8 +283,28 @@ const CliCase kCases[] = {
      "No fixed sequence of questions tells these words apart.\n"},
     {"FixedRefusesASlip", {"--fixed", "--slip", "any"}, "A\n", kUtf8, 2, "",
      "orvella-tree: --fixed: a fixed sequence cannot allow for a slip (see orvella-tree --help)\n"},
-    {"FixedWithoutASlip", {"--fixed", "--slip", "none"}, "CAT\nCOW\nDOG\n", kUtf8, 0,
-     "C\n   - DOG\n\nA\n   - COW\n\n- CAT\n", ""},
+    {"FixedWithoutASlip", {"--fixed", "--slip", "none"}, "CAT\nCOW\nDOG\n", kUtf8, 0, kSevenLines, ""},
+    // The fixed sequences' rows follow the plain ones: the zodiac needs a
+    // question more with two misses, and asks five with four.
+    {"TradeoffsOfFixedSequences", {"--tradeoffs", "--fixed"},
+     "Aries\nTaurus\nGemini\nCancer\nLeo\nVirgo\nLibra\nScorpio\nSagittarius\nCapricorn\nAquarius\nPisces\n", kUtf8,
+     0,
+     "misses  tree  first              fewest-misses      fewest-questions   early-hits\n"
+     "0       no\n"
+     "1       no\n"
+     "2       yes   6/4.1  2/1.3       6/4.1  2/1.3       5/3.9  2/1.4       6/4.1  2/1.3\n"
+     "3       yes   6/4.1  2/1.3       6/4.1  2/1.3       4/3.7  3/1.6       6/4.1  2/1.3\n"
+     "4       yes   6/4.1  2/1.3       6/4.1  2/1.3       4/3.7  3/1.6       6/4.1  2/1.3\n"
+     "5       yes   6/4.1  2/1.3       6/4.1  2/1.3       4/3.7  3/1.6       6/4.1  2/1.3\n"
+     "Fixed sequence:\n"
+     "0       no\n"
+     "1       no\n"
+     "2       yes   7/4.2  2/1.5       7/4.2  2/1.5       7/4.2  2/1.5       7/4.2  2/1.5\n"
+     "3       yes   6/4.1  3/1.6       6/4.1  3/1.6       6/3.9  3/2.0       6/4.1  3/1.6\n"
+     "4       yes   5/3.9  4/1.9       5/3.9  4/1.9       5/3.8  4/2.2       5/3.9  4/1.9\n"
+     "5       yes   5/3.9  4/1.9       5/3.9  4/1.9       5/3.8  4/2.2       5/3.9  4/1.9\n"
+     "Each goal: questions most/mean, misses most/mean; * not proven best; ? too hard to settle.\n",
+     ""},
     {"TradeoffsWriteNoResult", {"--tradeoffs", "-o", "x.txt"}, "A\n", kUtf8, 2, "",
      "orvella-tree: --output excludes --tradeoffs (see orvella-tree --help)\n"},
 };
@@ -457,6 +479,20 @@ void JsonLines(const nlohmann::json& node, const std::string& indent, bool lower
   JsonLines(node["no"], indent + "   ", !lower, out);
   out += "\n";
   JsonLines(node["yes"], indent, lower, out);
+}
+
+// The trade-offs of fixed sequences: each allowance's row without a slip,
+// then the same allowances' rows marked fixed.
+TEST_F(CliTest, TradeoffsOfFixedSequencesJson) {
+  const Outcome run = Tree({"--tradeoffs", "--fixed", "--json"}, "A\nB\nC\nAB\n");
+  ASSERT_EQ(run.status, 0);
+  const auto rows = nlohmann::json::parse(run.out);
+  ASSERT_EQ(rows.size(), 12U);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    EXPECT_EQ(rows[r]["misses"], r % 6);
+    EXPECT_EQ(rows[r].contains("fixed"), r >= 6);
+    EXPECT_EQ(rows[r]["tree"], r % 6 >= 2);
+  }
 }
 
 // The JSON tree is the tree the lines show, whatever the misses and the goal.

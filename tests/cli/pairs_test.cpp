@@ -69,8 +69,8 @@ const std::pair<Id, Id> kRefused[] = {
     // The list it prints would lose the weights.
     {kLikely, kWeights},
     // A fixed sequence allows for no slip; the words to drop and the likely
-    // misspellings are not for one sequence, and the table has its rows.
-    {kFixed, kSlip}, {kFixed, kSuggest}, {kFixed, kLikely}, {kFixed, kTradeoffs},
+    // misspellings are not for one sequence.
+    {kFixed, kSlip}, {kFixed, kSuggest}, {kFixed, kLikely},
 };
 
 // The pairs whose second option the first implies: the same as the first alone.

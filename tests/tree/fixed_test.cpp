@@ -15,6 +15,8 @@
 #include "tree/random.h"
 #include "tree/search.h"
 #include "tree/spellings.h"
+#include "tree/texts.h"
+#include "tree/tradeoffs.h"
 #include "tree/weights.h"
 
 namespace orvella {
@@ -207,6 +209,31 @@ TEST(Fixed, NoSequenceNamesTheSmallestAllowance) {
   for (int misses : {1, 2}) EXPECT_TRUE(Solve(peel, {.misses = misses, .fixed = true}).tree.has_value());
   EXPECT_EQ(NoFixedText(PlainSpellings(kZodiac), {}, Solution{.tree = {}, .optimal = false}),
             "Too hard to settle within the work allowed.");
+}
+
+// The trade-offs with fixed sequences: the plain rows, then each allowance's
+// fixed row as the fixed search gives it, with no sequence where there is no
+// tree at all.
+TEST(Fixed, TradeoffsOfFixedSequences) {
+  SplitMix64 rng(24);
+  std::vector<Spellings> lists{PlainSpellings(kZodiac)};
+  while (lists.size() < 6)
+    if (auto list = RandomList(rng, lists.size() % 2 == 1)) lists.push_back(std::move(*list));
+  for (const Spellings& list : lists) {
+    const std::vector<Tradeoff> rows = SlipTradeoffs(list, {.fixed = true});
+    const std::vector<Tradeoff> plain = Tradeoffs(list, {}), fixed = Tradeoffs(list, {.fixed = true});
+    ASSERT_EQ(rows.size(), 2 * plain.size());
+    for (std::size_t r = 0; r < plain.size(); ++r) {
+      const Tradeoff& row = rows[plain.size() + r];
+      EXPECT_FALSE(rows[r].fixed);
+      EXPECT_TRUE(row.fixed);
+      EXPECT_EQ(rows[r].exists, plain[r].exists);
+      EXPECT_EQ(row.exists, plain[r].exists == true ? fixed[r].exists : plain[r].exists);
+      EXPECT_EQ(TradeoffLines({row}), TradeoffLines({plain[r].exists == true ? fixed[r] : row}));
+    }
+    const LineList lines = TradeoffLines(rows);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Fixed sequence:"), 1) << list.words[0];
+  }
 }
 
 }  // namespace
