@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "listfile/cp1252.h"
+#include "tree/fixed.h"
 
 namespace orvella::chart {
 
@@ -38,6 +39,10 @@ QString QuestionText(Question q) { return WordText(QuestionLabel(q.kind, q.lette
 
 QString JumpText(int page) { return QStringLiteral("→ page %1").arg(page); }
 
+QString SequenceLine(const LetterTree& tree) {
+  return tree.sequence.empty() ? QString() : QStringLiteral("Ask in turn: ") + WordText(SequenceText(tree.sequence));
+}
+
 // The sizes every box and gap derive from.
 struct Measure {
   explicit Measure(const Style& style)
@@ -49,7 +54,7 @@ struct Measure {
     minColumn = 2 * (label.horizontalAdvance(QStringLiteral("yes")) + 4);
   }
   double Width(Box::Kind kind, const QString& s) const {
-    return (kind == Box::Kind::Question ? bold : text).horizontalAdvance(s) + 2 * kPad;
+    return (kind == Box::Kind::Question || kind == Box::Kind::Sequence ? bold : text).horizontalAdvance(s) + 2 * kPad;
   }
 
   QFontMetricsF text, bold, label;
@@ -76,7 +81,10 @@ class Layouter {
         area_(area),
         profile_(tree.nodes.size()),
         shift_(tree.nodes.size(), 1),
-        cut_(tree.nodes.size(), 0) {
+        cut_(tree.nodes.size(), 0),
+        sequence_(SequenceLine(tree)) {
+    // The sequence's line takes the first row of every page.
+    if (!sequence_.isEmpty()) area_.setHeight(area_.height() - m_.pitch);
     std::size_t leaves = 0;
     for (const auto& n : tree.nodes) leaves += n.IsLeaf();
     // Wide enough for any page number the chart can reach.
@@ -97,14 +105,26 @@ class Layouter {
   // nodes, placed on the grid, without their sizes.
   Sheet Place(std::int32_t root) const {
     Sheet sheet;
-    Place(root, root, 0, 0, -1, false, sheet);
+    if (!sequence_.isEmpty()) {
+      Box line;
+      line.kind = Box::Kind::Sequence;
+      line.text = sequence_;
+      sheet.boxes.push_back(line);
+    }
+    Place(root, root, 0, sequence_.isEmpty() ? 0 : 1, -1, false, sheet);
     return sheet;
   }
 
   // Sizes the boxes and puts them on their columns and rows.
   void Arrange(Sheet& sheet) const {
     std::vector<double> widths;
+    double line = 0;  // the sequence's, which no column makes room for
     for (auto& b : sheet.boxes) {
+      if (b.kind == Box::Kind::Sequence) {
+        b.rect = {0, 0, m_.Width(b.kind, b.text), m_.boxHeight};
+        line = b.rect.width();
+        continue;
+      }
       if (static_cast<std::size_t>(b.column) >= widths.size())
         widths.resize(static_cast<std::size_t>(b.column) + 1, m_.minColumn);
       b.rect.setSize({m_.Width(b.kind, b.text), m_.boxHeight});
@@ -118,7 +138,7 @@ class Layouter {
     for (std::size_t i = 0; i < sheet.boxes.size(); ++i) {
       Box& b = sheet.boxes[i];
       const auto c = static_cast<std::size_t>(b.column);
-      b.rect.moveTo(lefts[c] + (widths[c] - b.rect.width()) / 2, b.row * m_.pitch);
+      if (b.kind != Box::Kind::Sequence) b.rect.moveTo(lefts[c] + (widths[c] - b.rect.width()) / 2, b.row * m_.pitch);
       rows = std::max(rows, b.row + 1);
       sheet.columns[c].push_back(static_cast<int>(i));
     }
@@ -127,7 +147,7 @@ class Layouter {
         return sheet.boxes[static_cast<std::size_t>(a)].row < sheet.boxes[static_cast<std::size_t>(b)].row;
       });
     sheet.rowPitch = m_.pitch;
-    sheet.size = widths.empty() ? QSizeF() : QSizeF(lefts.back() + widths.back(), rows * m_.pitch - m_.rowGap);
+    sheet.size = widths.empty() ? QSizeF() : QSizeF(std::max(line, lefts.back() + widths.back()), rows * m_.pitch - m_.rowGap);
   }
 
 
@@ -270,6 +290,7 @@ class Layouter {
   std::vector<Profile> profile_;  // each node's, with the cuts below it
   std::vector<int> shift_;
   std::vector<char> cut_;
+  QString sequence_;  // the line of a fixed sequence; empty for other trees
 };
 
 Sheet NoTree(const Style& style) {

@@ -34,6 +34,7 @@ struct Box {
     Word,      // a leaf
     Jump,      // where a path cut at the page's edge goes on: "→ page 3"
     Note,      // the chart of a list without a tree
+    Sequence,  // a fixed sequence's questions, one line above the tree: "Ask in turn: I S C E G"
   };
   Kind kind = Kind::Word;
   QString text;

@@ -76,6 +76,9 @@ class Painter {
         p_.drawRect(b.rect);
         Text(b, text_, textMetrics_);
         break;
+      case Box::Kind::Sequence:  // a line of text, no box
+        Text(b, bold_, boldMetrics_);
+        break;
     }
   }
 

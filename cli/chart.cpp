@@ -102,7 +102,9 @@ void WriteChart(const ChartRequest& request, const LineList& words, const Soluti
   std::vector<OrvellaChartNode> nodes;
   std::vector<const char*> spellings;
   std::vector<std::size_t> spellingSizes;
-  std::vector<OrvellaChartQuestion> slipped;
+  std::vector<OrvellaChartQuestion> slipped, sequence;
+  if (solution.tree)
+    for (const Question& q : solution.tree->sequence) sequence.push_back({static_cast<unsigned char>(q.kind), q.letter});
   if (solution.tree)
     for (std::size_t i = 0; i < solution.tree->nodes.size(); ++i) {
       const auto& n = solution.tree->nodes[i];
@@ -133,7 +135,9 @@ void WriteChart(const ChartRequest& request, const LineList& words, const Soluti
                            solution.tree ? solution.tree->root : -1,
                            spellings.data(),
                            spellingSizes.data(),
-                           slipped.data()};
+                           slipped.data(),
+                           sequence.data(),
+                           sequence.size()};
   char error[1024] = "";
   if (!LoadModule()(&chart, error, sizeof error)) throw std::runtime_error(error);
 }

@@ -36,6 +36,8 @@ extern "C" ORVELLA_EXPORT int orvella_write_chart(const OrvellaChart* request, c
               {static_cast<orvella::Kind>(request->slipped[s].kind), request->slipped[s].letter});
       }
       tree.root = request->root;
+      for (std::size_t i = 0; i < request->sequenceCount; ++i)
+        tree.sequence.push_back({static_cast<orvella::Kind>(request->sequence[i].kind), request->sequence[i].letter});
     }
     // Fonts need a GUI application; the offscreen platform needs no display.
     // Qt's notes on its platform are no concern of the command's user.

@@ -47,6 +47,8 @@ struct OrvellaChart {
   const char* const* spellings; /* the other spellings the leaves list, Windows-1252 */
   const size_t* spellingSizes;
   const struct OrvellaChartQuestion* slipped; /* the questions that slipped, from the top down */
+  const struct OrvellaChartQuestion* sequence; /* a fixed sequence's questions, from the top */
+  size_t sequenceCount;                        /* 0 for a tree of no fixed sequence */
 };
 
 /* Writes the chart; 0 when it cannot, with the UTF-8 message in `error`

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "listfile/cp1252.h"
-#include "tree/fixed.h"
 #include "tree/weights.h"
 
 namespace orvella::page {
@@ -77,7 +76,7 @@ json TreeDocument(const LineList& words, const SolveOptions& options, const Solu
     json& sequence = doc["sequence"] = nullptr;
     if (solution.tree) {
       sequence = json::array();
-      for (const Question& q : SequenceOf(*solution.tree)) {
+      for (const Question& q : solution.tree->sequence) {
         const auto letter = static_cast<char>(q.letter);
         sequence.push_back({{"ask", Cp1252ToUtf8({&letter, 1})}, {"kind", KindName(q.kind)}});
       }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "tree/fixed.h"
 #include "tree/slips.h"
 #include "tree/suggest.h"
 #include "tree/texts.h"
@@ -44,6 +45,9 @@ std::string BuiltStatus(const BuiltTree& built, const std::atomic<bool>* stop) {
   if (!tree) {
     // With a slip allowed, first the allowance that has a tree; then, where
     // even honest answers have none, the words to drop.
+    // A fixed sequence: the allowance that has one; the words to drop would
+    // be for a tree that asks anything.
+    if (built.settings.fixed) return NoFixedText(list, OptionsOf(built.settings, stop), built.solution);
     std::string why = Summary(built.words, Suggest(list, built.settings.asking, built.settings.misses, kSuggestWork, stop));
     if (built.settings.slip == Slip::None) return why;
     const std::string slip = NoSlipTree(list, built.settings, built.solution.optimal, stop);
@@ -52,6 +56,7 @@ std::string BuiltStatus(const BuiltTree& built, const std::atomic<bool>* stop) {
   if (tree->Empty()) return {};
   std::string line = StatsLine(StatsOf(*tree), built.solution.optimal);
   if (built.settings.slip != Slip::None) line += " \xB7 " + SlipText(*tree);
+  if (built.settings.fixed) line += " \xB7 " + FixedText(*tree);
   if (!built.weights.empty()) line += " \xB7 " + ExpectedText(ExpectedOf(*tree, built.weights));
   return line;
 }

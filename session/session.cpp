@@ -138,7 +138,14 @@ void Session::Retrace(bool undo) {
   }
 }
 
-void Session::Remember(const Settings& settings) {
+void Session::Remember(Settings settings) {
+  // A fixed sequence allows for no slip: choosing the one gives up the other.
+  if (settings.fixed && settings.slip != Slip::None) {
+    if (settings_.fixed)
+      settings.fixed = false;
+    else
+      settings.slip = Slip::None;
+  }
   try {
     RequireRoutable(words_.Lines(), settings);
   } catch (...) {

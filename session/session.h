@@ -95,7 +95,9 @@ class Session : public QObject {
   void SaveResult(const std::filesystem::path& file);
   void Undo();
   void Redo();
-  // Remembers the settings; a result on show is built again for them.
+  // Remembers the settings; a result on show is built again for them. A
+  // fixed sequence chosen sets the slip to none, a slip chosen ends the
+  // fixed sequence.
   void Choose(const Settings& settings);
   // Remembers the settings and builds their tree, once, whether a result is
   // on show or not.
@@ -148,8 +150,9 @@ class Session : public QObject {
  private:
   void Search(const QString& what, std::function<void(BuiltTree& tree, const std::atomic<bool>& stop)> more,
               std::function<void(const BuiltTree& tree)> found);
-  // Settings chosen, once they may be: remembered and shown.
-  void Remember(const Settings& settings);
+  // Settings chosen, once they may be: remembered and shown. Of a fixed
+  // sequence and a slip, the one chosen last stays.
+  void Remember(Settings settings);
   // The history's step, undone or made again, as long as it brings a list
   // the settings can read.
   void Retrace(bool undo);

@@ -63,6 +63,7 @@ void EachField(Settings& settings, Visit visit) {
   visit(QStringLiteral("build/avoid"), settings.asking.avoid);
   visit(QStringLiteral("build/slip"), settings.slip, kSlips);
   visit(QStringLiteral("build/weights"), settings.weights);
+  visit(QStringLiteral("build/fixed"), settings.fixed);
 }
 
 }  // namespace
@@ -77,6 +78,7 @@ Settings LoadSettings() {
   EachField(settings, [](const QString& key, auto& field, auto... fits) {
     if (StoredSettings().contains(key)) Take(StoredSettings().value(key), field, fits...);
   });
+  if (settings.fixed) settings.slip = Slip::None;  // a fixed sequence allows for none
   return settings;
 }
 
@@ -87,6 +89,7 @@ SolveOptions OptionsOf(const Settings& settings, const std::atomic<bool>* stop) 
   options.stop = stop;
   options.asking = settings.asking;
   options.slip = settings.slip;
+  options.fixed = settings.fixed;
   return options;
 }
 

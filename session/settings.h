@@ -28,6 +28,7 @@ struct Settings {
   Asking asking{};        // the kinds of question, and the letters never asked
   Slip slip = Slip::None;  // the one wrong answer the tree still finds the word after
   bool weights = false;    // a line may end in '*' and its word's weight
+  bool fixed = false;      // one sequence of questions for every spectator; never with a slip
 
   bool operator==(const Settings&) const = default;
 };

@@ -447,7 +447,7 @@ std::string SequenceText(const std::vector<Question>& sequence) {
   return text;
 }
 
-std::string FixedText(const LetterTree& tree) { return "fixed sequence " + SequenceText(SequenceOf(tree)); }
+std::string FixedText(const LetterTree& tree) { return "fixed sequence " + SequenceText(tree.sequence); }
 
 std::string NoFixedText(const Spellings& list, SolveOptions options, const Solution& solution) {
   if (!solution.optimal) return "Too hard to settle within the work allowed.";

@@ -41,7 +41,8 @@ std::vector<Question> SequenceOf(const LetterTree& tree);
 // "first C L".
 std::string SequenceText(const std::vector<Question>& sequence);
 
-// A fixed tree's sequence for the statistics: "fixed sequence C I S E G".
+// A fixed tree's sequence (LetterTree::sequence) for the statistics:
+// "fixed sequence C I S E G".
 std::string FixedText(const LetterTree& tree);
 
 // Why a list has no fixed sequence within `options.misses`, the search having

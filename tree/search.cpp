@@ -43,6 +43,41 @@ int Splitting(const Range& range, SignatureOf&& signatureOf) {
   return splitting;
 }
 
+// What a tree of places costs a goal, by the weights (by word, only each
+// word's own spelling counted): misses then questions, questions then
+// misses, or for early hits the misses at each depth and then the
+// questions. Costs of one list compare as vectors.
+std::vector<std::uint64_t> WeightedCost(const PlaceTree& tree, const Items& items, std::span<const std::uint64_t> weights,
+                                        Goal goal) {
+  std::vector<std::uint64_t> cost(goal == Goal::EarlyHits ? 257 : 2);
+  for (std::size_t i = 0; i < items.Size(); ++i) {
+    if (!items.Own(i)) continue;
+    const std::uint64_t w = weights[items.WordOf(i)];
+    std::size_t depth = 0;
+    for (std::int32_t node = tree.root; !tree[node].IsLeaf(); ++depth) {
+      const bool yes = items.sigs[i].Has(tree[node].place);
+      if (!yes) cost[goal == Goal::EarlyHits ? depth : goal == Goal::FewestMisses ? 0 : 1] += w;
+      node = yes ? tree[node].yes : tree[node].no;
+    }
+    cost[goal == Goal::FewestMisses ? 1 : goal == Goal::EarlyHits ? 256 : 0] += w * depth;
+  }
+  return cost;
+}
+
+// The tree the goal gives without the weights: the weighted search starts
+// from it where it costs less by the weights than the First tree, so that
+// weights never make a tree worse than leaving them out would.
+PlaceTree UnweightedStart(const Items& items, std::span<const std::uint64_t> weights, const SolveOptions& options,
+                          PlaceTree first) {
+  if (items.Size() <= 2) return first;
+  PlaceTree plain = options.goal == Goal::EarlyHits
+                        ? OptimizeRuns(items, {}, options, first).tree.value_or(first)
+                        : Optimize(items, options.misses, options.goal, options.work, first, options.stop).tree;
+  return WeightedCost(plain, items, weights, options.goal) < WeightedCost(first, items, weights, options.goal)
+             ? std::move(plain)
+             : std::move(first);
+}
+
 // With a slip allowed, weights or early hits: the search over runs.
 Solution SolveWithRuns(const Items& items, std::span<const std::uint64_t> weights, const SolveOptions& options) {
   Solution solution;
@@ -66,7 +101,9 @@ Solution SolveWithRuns(const Items& items, std::span<const std::uint64_t> weight
       solution.optimal = false;
       return solution;
     }
-    if (options.goal != Goal::First) found = OptimizeRuns(items, weights, options, *found.tree);
+    if (options.goal != Goal::First)
+      found = OptimizeRuns(items, weights, options,
+                           weights.empty() ? *found.tree : UnweightedStart(items, weights, options, *found.tree));
   } else {
     // The slip search has what the plain check left of the work.
     SolveOptions rest = options;
@@ -92,7 +129,9 @@ Solution SolveItems(const Items& items, std::size_t words, const SolveOptions& o
     if (options.slip != Slip::None) throw std::invalid_argument("A fixed sequence of questions cannot allow for a slip.");
     FixedResult found = SolveFixed(items, weights, options);
     solution.optimal = found.optimal;
-    if (found.tree) solution.tree = Resolve(*found.tree, items);
+    if (!found.tree) return solution;
+    solution.tree = Resolve(*found.tree, items);
+    solution.tree->sequence = SequenceOf(*solution.tree);
     return solution;
   }
   if (options.slip != Slip::None || !weights.empty() || options.goal == Goal::EarlyHits)

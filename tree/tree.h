@@ -57,6 +57,10 @@ struct LetterTree : IndexedTree<QuestionNode> {
   // The most questions and the most no answers on a path with a slip.
   int slipQuestions = 0;
   int slipMisses = 0;
+  // A tree of one fixed sequence (tree/fixed.h): its questions from the top.
+  // Empty for every other tree, even one that happens to ask the same
+  // question across a depth.
+  std::vector<Question> sequence;
 
   // Whether a leaf is the one its word's own spelling reaches.
   bool Own(std::int32_t leaf) const {

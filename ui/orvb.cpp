@@ -194,6 +194,8 @@ void Torvb::CreateMenu() {
   Variants1->setCheckable(true);
   Weights1 = MakeItem(Data1, "Weights1", QStringLiteral("&Weights"), &Torvb::SettingChosen);
   Weights1->setCheckable(true);
+  Fixed1 = MakeItem(Data1, "Fixed1", QStringLiteral("&Fixed sequence"), &Torvb::SettingChosen);
+  Fixed1->setCheckable(true);
   Avoid1 = MakeItem(Data1, "Avoid1", QStringLiteral("&Avoid letters…"), &Torvb::Avoid1Click);
   Tradeoffs1 = MakeItem(Data1, "Tradeoffs1", QStringLiteral("&Trade-offs…"), &Torvb::Tradeoffs1Click);
   ShowSettings(settings);
@@ -399,7 +401,7 @@ void Torvb::SetBusy(bool busy) {
     w->setEnabled(!busy);
   for (QAction* a : {Open1, Export1, Add1, Delete1, Save2, Suggest1, Chart1, Rehearse1, Misses1->menuAction(),
                      Goal1->menuAction(), Slips1->menuAction(), Questions1->menuAction(), Variants1, Weights1,
-                     Avoid1, Tradeoffs1, Spellings1, Misspellings1})
+                     Fixed1, Avoid1, Tradeoffs1, Spellings1, Misspellings1})
     a->setEnabled(!busy);
   // The history cannot change meanwhile: what it allowed before, it allows after.
   Undo1->setEnabled(!busy && session->History().canUndo());
@@ -413,6 +415,7 @@ void Torvb::SettingChosen() {
   settings.slip = static_cast<Slip>(SlipsGroup->checkedAction()->data().toInt());
   settings.variants = Variants1->isChecked();
   settings.weights = Weights1->isChecked();
+  settings.fixed = Fixed1->isChecked();
   settings.asking.kinds = 0;
   for (const QAction* item : Questions1->actions())
     if (item->isChecked()) settings.asking.kinds |= KindBit(static_cast<Kind>(item->data().toInt()));
@@ -431,6 +434,7 @@ void Torvb::ShowSettings(const Settings& settings) {
   SlipsGroup->actions().at(static_cast<int>(settings.slip))->setChecked(true);
   Variants1->setChecked(settings.variants);
   Weights1->setChecked(settings.weights);
+  Fixed1->setChecked(settings.fixed);
 }
 
 void Torvb::Avoid1Click() {

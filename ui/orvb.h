@@ -81,6 +81,7 @@ class Torvb : public QMainWindow {
   QMenu* Questions1;  // the kinds of question asked, each checkable
   QAction* Variants1;  // Spelling variants: a line's spellings after '|'
   QAction* Weights1;   // a line's weight after '*'
+  QAction* Fixed1;     // one sequence of questions for every spectator
   QAction* Avoid1;     // Avoid letters…
   QAction* Tradeoffs1;
   QAction* N4;

@@ -13,6 +13,7 @@
 
 #include "chart/paint.h"
 #include "tests/support/wordgen.h"
+#include "tree/fixed.h"
 
 namespace orvella::chart {
 namespace {
@@ -282,6 +283,46 @@ TEST(LayoutTest, ChartThatJustFitsStaysOnOnePage) {
     for (const QSizeF less : {QSizeF(0.01, 0), QSizeF(0, 0.01)})
       EXPECT_GT(Paginate(words, solution, style, whole.size - less).size(), 1u) << less.width();
   }
+}
+
+// A fixed sequence's questions stand on one line above the tree, on the
+// whole chart and on the top of every page; the tree keeps its shape below
+// it. Other trees have no such line.
+TEST(LayoutTest, FixedSequenceAboveTheTree) {
+  const Solution fixed = Solve(kZodiac, {.misses = 2, .fixed = true});
+  ASSERT_TRUE(fixed.tree);
+  const QString line = QStringLiteral("Ask in turn: ") + QString::fromLatin1(SequenceText(fixed.tree->sequence));
+  EXPECT_EQ(line.count(u' '), 9);  // seven questions
+  const auto check = [&](const Sheet& sheet) {
+    ASSERT_FALSE(sheet.boxes.empty());
+    const Box& top = sheet.boxes.front();
+    EXPECT_EQ(top.kind, Box::Kind::Sequence);
+    EXPECT_EQ(top.text, line);
+    EXPECT_EQ(top.parent, -1);
+    EXPECT_TRUE(QRectF(QPointF(), sheet.size).contains(top.rect));
+    Sheet tree = sheet;  // the rest, one row up, is a chart of its own
+    tree.boxes.erase(tree.boxes.begin());
+    for (Box& b : tree.boxes) {
+      EXPECT_FALSE(b.rect.intersects(top.rect)) << b.text.toStdString();
+      EXPECT_GE(b.row, 1);
+      --b.row;
+      b.rect.translate(0, -sheet.rowPitch);
+      if (b.parent >= 0) --b.parent;
+    }
+    tree.columns.clear();  // indices no longer fit; ExpectShape reads them per column
+    ExpectShape(tree);
+  };
+  const Style style = DefaultStyle();
+  check(LayOut(kZodiac, fixed, style));
+  for (const QSizeF area : {QSizeF(523, 740), QSizeF(241, 200)}) {
+    const std::vector<Sheet> pages = Paginate(kZodiac, fixed, style, area);
+    for (const Sheet& page : pages) {
+      check(page);
+      EXPECT_LE(page.size.height(), area.height());
+    }
+  }
+  const Solution plain = Solve(kZodiac);
+  for (const Box& b : LayOut(kZodiac, plain, style).boxes) EXPECT_NE(b.kind, Box::Kind::Sequence);
 }
 
 TEST(LayoutTest, ListWithoutTreeSaysSo) {

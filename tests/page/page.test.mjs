@@ -577,6 +577,30 @@ describe("slips", () => {
   });
 });
 
+describe("fixed sequence", () => {
+  test("the chart shows the questions in their order above the tree; other trees show no line", async () => {
+    const zodiac = ["Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra", "Scorpio", "Sagittarius",
+                    "Capricorn", "Aquarius", "Pisces"];
+    const line = async (args, name) => {
+      const { url, doc } = lists.page(zodiac, args, name);
+      const page = await open(browser, url);
+      await tap(page, "#tab-chart");
+      const shown = await page.$eval("#sequence", (p) => (p.hidden ? null : p.textContent));
+      const above = await page.evaluate(() =>
+        document.getElementById("sequence").getBoundingClientRect().bottom <=
+        document.getElementById("chart-view").getBoundingClientRect().top);
+      assert.deepEqual(page.errors, []);
+      await page.close();
+      return { doc, shown, above };
+    };
+    const fixed = await line(["--fixed", "--misses", "5", "--goal", "fewest-misses"], "fixed");
+    assert.deepEqual(fixed.doc.sequence.map((q) => q.ask), ["I", "S", "C", "E", "G"]);
+    assert.equal(fixed.shown, "Asked in one order: I, S, C, E, G");
+    assert.ok(fixed.above);
+    assert.equal((await line([], "plain")).shown, null);
+  });
+});
+
 describe("the page", () => {
   test("question kinds and spellings", async () => {
     // The document as it will be once trees ask more than "contains".

@@ -1047,6 +1047,40 @@ class SessionTest : public QObject {
     QVERIFY2(session->Status().endsWith(status), qPrintable(session->Status()));
   }
 
+  // A fixed sequence: remembered, built as the core builds it, its questions
+  // in the status; without one, the status names the allowance that has
+  // one. Of a fixed sequence and a slip, the one chosen last stays.
+  void fixedSequence() {
+    for (const char* w : {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra", "Scorpio", "Sagittarius",
+                          "Capricorn", "Aquarius", "Pisces"})
+      session->Add(QString::fromLatin1(w));
+    session->Choose({.misses = 5, .goal = Goal::FewestMisses, .fixed = true});
+    session->Build();
+    const LineList words = session->Words().Lines();
+    const auto expected = orvella::Solve(words, {.misses = 5, .goal = Goal::FewestMisses, .fixed = true});
+    QCOMPARE(Items(session->Result()), Texts(orvella::ResultLines(words, expected)));
+    QVERIFY2(session->Status().endsWith(QStringLiteral("\u00B7 fixed sequence I S C E G")), qPrintable(session->Status()));
+    QVERIFY(orvella::LoadSettings().fixed);  // remembered
+
+    Settings settings = session->CurrentSettings();
+    settings.misses = 1;
+    session->Choose(settings);
+    session->Build();
+    QCOMPARE(session->Status(), QStringLiteral("No fixed sequence of questions finds the word with 1 miss; 2 misses have one."));
+
+    settings.slip = Slip::Any;
+    session->Choose(settings);
+    QVERIFY(!session->CurrentSettings().fixed);
+    QCOMPARE(session->CurrentSettings().slip, Slip::Any);
+    settings = session->CurrentSettings();
+    settings.fixed = true;
+    session->Choose(settings);
+    QVERIFY(session->CurrentSettings().fixed);
+    QCOMPARE(session->CurrentSettings().slip, Slip::None);
+    orvella::StoredSettings().setValue(QStringLiteral("build/slip"), 2);  // stored apart from the window
+    QCOMPARE(orvella::LoadSettings().slip, Slip::None);
+  }
+
   // Where the slip alone stands in the way, the status names the allowance
   // that has a tree after a slip; where honest answers have none either, the
   // words to drop as well.

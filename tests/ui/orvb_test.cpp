@@ -188,7 +188,7 @@ class OrvbTest : public QObject {
     QCOMPARE(menus, (QStringList{"FIle1 &File|Open1 &Open|Save1 &Save|Export1 Export for &phone…|N1 -|End1 &End",
                                  "Data1 &Words|Add1 &Add|Delete1 &Delete|N2 -|Save2 &Build|Suggest1 S&uggest…|N3 "
                                  "-|Misses1 &Misses|Goal1 &Goal|Slips1 S&lips|Questions1 &Questions|Variants1 "
-                                 "Spelling &variants|Weights1 &Weights|Avoid1 &Avoid letters…|"
+                                 "Spelling &variants|Weights1 &Weights|Fixed1 &Fixed sequence|Avoid1 &Avoid letters…|"
                                  "Tradeoffs1 &Trade-offs…|N4 -|Chart1 &Chart…|Rehearse1 &Rehearse…|Spellings1 Check "
                                  "s&pellings…|Misspellings1 Likely m&isspellings…|N5 "
                                  "-|Undo1 U&ndo|Redo1 R&edo",
@@ -508,6 +508,7 @@ class OrvbTest : public QObject {
     for (QAction* a : orvb->Slips1->actions()) slips << a->text() + (a->isChecked() ? " (checked)" : "");
     QCOMPARE(slips, (QStringList{"None (checked)", "One overlooked letter", "One wrong answer"}));
     QVERIFY(orvb->Weights1->isCheckable() && !orvb->Weights1->isChecked());
+    QVERIFY(orvb->Fixed1->isCheckable() && !orvb->Fixed1->isChecked());
   }
 
   // Slips, weights and early hits come from the Words
@@ -542,6 +543,26 @@ class OrvbTest : public QObject {
     QCOMPARE(orvb->SlipsGroup->checkedAction()->text(), QStringLiteral("One overlooked letter"));
     QCOMPARE(orvb->GoalGroup->checkedAction()->text(), QStringLiteral("Early hits"));
     QVERIFY(orvb->Weights1->isChecked());
+
+    // A fixed sequence by its access key: the slip goes back to none, and
+    // the status names the sequence; a slip chosen again ends it.
+    QVERIFY(orvella::test::ShowMainWindow());
+    for (auto w : {"CAT", "DOG", "COW"}) Type(w);
+    QTest::mouseClick(orvb->Build, Qt::LeftButton);
+    QTest::mouseClick(orvb->MainMenu1, Qt::LeftButton, {},
+                      orvb->MainMenu1->actionGeometry(orvb->Data1->menuAction()).center());
+    QVERIFY(QTest::qWaitForWindowExposed(orvb->Data1));
+    QTest::keyClick(orvb->Data1, 'f');
+    QVERIFY(orvb->session->CurrentSettings().fixed);
+    QCOMPARE(orvb->SlipsGroup->checkedAction()->text(), QStringLiteral("None"));
+    QVERIFY2(orvb->StatusLine->text().contains(QStringLiteral("\u00B7 fixed sequence ")), qPrintable(orvb->StatusLine->text()));
+    Application::Instance().DestroyForms();
+    orvella::CreateWindows(Application::Instance());
+    QVERIFY(orvella::test::ShowMainWindow());
+    QVERIFY(orvb->Fixed1->isChecked());
+    ChooseIn(orvb->Data1, orvb->Slips1, Item(orvb->Slips1, QStringLiteral("One wrong answer")));
+    QVERIFY(!orvb->Fixed1->isChecked());
+    QVERIFY(!orvb->session->CurrentSettings().fixed);
   }
 
   // Build shows the tree of the chosen settings; choosing builds again.
