@@ -138,32 +138,6 @@ void PrintTradeoffs(const orvella::Spellings& list, const orvella::cli::Options&
   for (const auto& line : orvella::TradeoffLines(rows)) PrintLine(line, encoding);
 }
 
-// The suggestion looks for a plain tree: with a slip, it says so.
-constexpr const char* kPlainSuggestion =
-    "The suggestion looks for a tree without a slip; one that allows for the slip may need more words dropped.";
-
-// Why a list has no tree that allows for the slip: which allowance has one.
-std::string NoSlipTree(const orvella::Spellings& list, orvella::SolveOptions options,
-                       const orvella::Solution& solution) {
-  const int misses = options.misses;
-  if (!solution.optimal) return "Too hard to settle within the work allowed.";
-  const std::string text = "No tree finds the word after a slip with " + std::to_string(misses);
-  options.goal = orvella::Goal::First;
-  // The larger allowances share half of one search's work, so that the
-  // answer takes about as long as the search that found none.
-  if (misses < orvella::kMostMisses) options.check /= 2 * static_cast<std::uint64_t>(orvella::kMostMisses - misses);
-  for (options.misses = misses + 1; options.misses <= orvella::kMostMisses; ++options.misses) {
-    const orvella::Solution larger = orvella::SolveSpellings(list, options);
-    if (larger.tree)
-      return text + (misses == 1 ? " miss; " : " misses; ") + std::to_string(options.misses) + " misses have one.";
-    if (!larger.optimal)
-      return text + (misses == 1 ? " miss; " : " misses; ") + std::to_string(options.misses) +
-             " are too hard to settle within the work allowed.";
-  }
-  if (misses >= orvella::kMostMisses) return text + " misses.";
-  return text + " to " + std::to_string(orvella::kMostMisses) + " misses.";
-}
-
 int Run(const orvella::cli::Options& options) {
   orvella::cli::CheckChart(options.chart);
   LineList lines;
@@ -175,9 +149,8 @@ int Run(const orvella::cli::Options& options) {
   orvella::Spellings list = variants ? orvella::ParseSpellings(lines) : orvella::PlainSpellings(std::move(lines));
   list.weights = std::move(weights);
   const LineList& words = list.words;
-  const int misses = options.solve.misses;
   if (options.suggest) {
-    const orvella::Suggestion s = orvella::Suggest(list, options.solve.asking, misses);
+    const orvella::Suggestion s = orvella::Suggest(list, options.solve);
     if (options.json) {
       orvella::cli::PrintSuggestionJson(std::cout, words, s);
       if (!std::cout.flush()) throw std::runtime_error(OutputError());
@@ -186,7 +159,6 @@ int Run(const orvella::cli::Options& options) {
     for (auto i : s.drop) PrintLine(words[i], encoding);
     if (!Flushed()) throw std::runtime_error(OutputError());
     for (const auto& reason : orvella::Reasons(words, s)) std::cerr << orvella::Encoded(reason, encoding) << '\n';
-    if (options.solve.slip != orvella::Slip::None) Tell(kPlainSuggestion);
     return orvella::cli::kExitOk;
   }
   if (options.likelyMisspellings) {
@@ -223,15 +195,14 @@ int Run(const orvella::cli::Options& options) {
     PrintLine(orvella::kNoSolution, encoding);
   }
   if (!Flushed()) throw std::runtime_error(OutputError());  // before any file is written
-  if (!solution.tree && options.solve.slip != orvella::Slip::None) Tell(NoSlipTree(list, options.solve, solution));
+  if (!solution.tree && options.solve.slip != orvella::Slip::None)
+    Tell(orvella::NoSlipTree(list, options.solve, solution.optimal));
   if (!solution.tree && options.solve.fixed) Tell(orvella::NoFixedText(list, options.solve, solution));
   if (options.stats) {
     // With a fixed sequence its sentence above says why: the words to drop
     // would be for a tree that asks anything.
     if (!solution.tree && !options.solve.fixed) {
-      const orvella::Suggestion s = orvella::Suggest(list, options.solve.asking, misses);
-      Tell(orvella::Summary(words, s));
-      if (options.solve.slip != orvella::Slip::None && !s.drop.empty()) Tell(kPlainSuggestion);
+      Tell(orvella::Summary(words, orvella::Suggest(list, options.solve)));
     } else if (solution.tree && !solution.tree->Empty()) {
       std::string line = orvella::StatsLine(orvella::StatsOf(*solution.tree), solution.optimal);
       if (options.solve.slip != orvella::Slip::None) line += " \xB7 " + orvella::SlipText(*solution.tree);

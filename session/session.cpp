@@ -191,7 +191,7 @@ void Session::Suggest() {
   searches_.Run(
       QStringLiteral("Suggesting…"),
       [list, suggestion, settings = settings_](const std::atomic<bool>& stop) {
-        *suggestion = orvella::Suggest(*list, settings.asking, settings.misses, kSuggestWork, &stop);
+        *suggestion = orvella::Suggest(*list, OptionsOf(settings, &stop));
       },
       [this, list, suggestion] { emit Suggested(list->words, *suggestion); },
       [this] { SetStatus(QStringLiteral("Suggestion cancelled.")); });

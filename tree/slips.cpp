@@ -10,6 +10,7 @@
 
 #include "tree/rank.h"
 #include "tree/signature.h"
+#include "tree/tradeoffs.h"
 #include "tree/wordset.h"
 #include "tree/work.h"
 
@@ -631,6 +632,26 @@ std::string SlipText(const LetterTree& tree) {
   return "with a slip up to " + std::to_string(tree.slipQuestions) +
          (tree.slipQuestions == 1 ? " question and " : " questions and ") + std::to_string(tree.slipMisses) +
          (tree.slipMisses == 1 ? " miss" : " misses");
+}
+
+std::string NoSlipTree(const Spellings& list, SolveOptions options, bool settled) {
+  if (!settled) return "No tree found after a slip: too hard to settle within the work allowed.";
+  const int misses = options.misses;
+  const std::string text =
+      "No tree finds the word after a slip with " + std::to_string(misses) + (misses == 1 ? " miss" : " misses");
+  options.goal = Goal::First;
+  // The larger allowances share half of one search's work, so that the
+  // answer takes about as long as the search that found none.
+  if (misses < kMostMisses) options.check /= 2 * static_cast<std::uint64_t>(kMostMisses - misses);
+  for (options.misses = misses + 1; options.misses <= kMostMisses; ++options.misses) {
+    const Solution larger = SolveSpellings(list, options);
+    if (larger.tree) return text + "; " + std::to_string(options.misses) + " misses have one.";
+    if (!larger.optimal)
+      return text + "; " + std::to_string(options.misses) + " are too hard to settle within the work allowed.";
+  }
+  if (misses >= kMostMisses) return text + ".";
+  return "No tree finds the word after a slip with " + std::to_string(misses) + " to " + std::to_string(kMostMisses) +
+         " misses.";
 }
 
 }  // namespace orvella

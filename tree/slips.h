@@ -45,4 +45,10 @@ void MarkSlips(LetterTree& tree, const PlaceTree& places, const Items& items, Sl
 // questions and 3 misses".
 std::string SlipText(const LetterTree& tree);
 
+// Why a list has no tree that still finds the word after the options' slip:
+// the smallest larger allowance that has one, or that none has; `settled`
+// says whether the search that found none was proven. "No tree finds the word
+// after a slip with 1 miss; 2 misses have one."
+std::string NoSlipTree(const Spellings& list, SolveOptions options, bool settled);
+
 }  // namespace orvella

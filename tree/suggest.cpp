@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <numeric>
+#include <optional>
 #include <unordered_map>
 
 #include "signature.h"
@@ -276,6 +277,59 @@ Suggestion Suggest(const Spellings& list, const Asking& asking, int allowance, s
     Work check(kCheckWork, stop);
     if (Solvable(free.sigs, allowance, &check, free.word)) s.avoided = AvoidedLetters(asking);
   }
+  return s;
+}
+
+namespace {
+
+// Whether the words marked in `keep` have a First tree for the options: yes,
+// no, or unsettled within `options.check` (none).
+std::optional<bool> HasTreeOf(const Spellings& list, const std::vector<bool>& keep, SolveOptions options) {
+  Spellings kept;
+  std::vector<std::uint32_t> index(list.words.size());
+  for (std::size_t w = 0; w < list.words.size(); ++w) {
+    if (!keep[w]) continue;
+    index[w] = static_cast<std::uint32_t>(kept.words.size());
+    kept.words.push_back(list.words[w]);
+    if (!list.weights.empty()) kept.weights.push_back(list.weights[w]);
+  }
+  for (const auto& o : list.others)
+    if (keep[o.word]) kept.others.push_back({o.text, index[o.word]});
+  options.goal = Goal::First;
+  const Solution s = SolveSpellings(kept, options);
+  if (s.tree) return true;
+  if (s.optimal) return false;
+  return std::nullopt;
+}
+
+}  // namespace
+
+Suggestion Suggest(const Spellings& list, const SolveOptions& options, std::uint64_t work) {
+  Suggestion s = Suggest(list, options.asking, options.misses, work, options.stop);
+  if (options.slip == Slip::None) return s;
+  std::vector<bool> plain(list.words.size(), true);
+  for (const std::size_t i : s.drop) plain[i] = false;
+  const auto whole = HasTreeOf(list, plain, options);
+  if (whole == true) return s;
+  if (!whole) s.unsettled = true;
+  s.slipped = true;
+  s.fewest = false;
+  // Each word the plain suggestion keeps, in list order, kept while the kept
+  // words have a tree after a slip; the checks share the work of one pass.
+  const auto count = static_cast<std::uint64_t>(list.words.size() - s.drop.size());
+  SolveOptions each = options;
+  each.check = std::max<std::uint64_t>(kKeepInOrderWork / std::max<std::uint64_t>(count, 1), 1);
+  std::vector<bool> keep(list.words.size());
+  for (std::size_t w = 0; w < list.words.size(); ++w) {
+    if (!plain[w]) continue;
+    keep[w] = true;
+    const auto has = HasTreeOf(list, keep, each);
+    if (has != true) keep[w] = false;
+    if (!has) break;  // out of work: no further word
+  }
+  s.drop.clear();
+  for (std::size_t w = 0; w < list.words.size(); ++w)
+    if (!keep[w]) s.drop.push_back(w);
   return s;
 }
 

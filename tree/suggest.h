@@ -8,6 +8,7 @@
 
 #include "listfile/linelist.h"
 #include "tree/questions.h"
+#include "tree/search.h"
 #include "tree/spellings.h"
 
 namespace orvella {
@@ -37,6 +38,9 @@ struct Suggestion {
   // The avoided letters (as AvoidedLetters() gives them) when the list would
   // have a tree if they could be asked.
   std::string avoided;
+  // The words a plain tree keeps have none that finds the word after the
+  // slip allowed: more must go.
+  bool slipped = false;
 };
 
 // How much work Suggest() may do: enough to solve a few hundred dictionary
@@ -64,5 +68,13 @@ Suggestion Suggest(const LineList& words, int allowance = 2, std::uint64_t work 
 // can all be routed, and `fewest` is false.
 Suggestion Suggest(const Spellings& list, const Asking& asking, int allowance = 2,
                    std::uint64_t work = kSuggestWork, const std::atomic<bool>* stop = nullptr);
+
+// The same for the tree the options ask for (their kinds of question,
+// allowance and slip): with a slip allowed, the words to drop so that the
+// rest have a tree that still finds the word after it. A tree that allows
+// for a slip is a plain one too, so the words the plain suggestion keeps are
+// the most that can stay; when they have no such tree, they are kept in list
+// order while they have one, and `fewest` is false.
+Suggestion Suggest(const Spellings& list, const SolveOptions& options, std::uint64_t work = kSuggestWork);
 
 }  // namespace orvella

@@ -66,9 +66,11 @@ std::string AvoidedLine(const std::string& letters) {
   return "avoiding " + JoinWords(names) + " leaves no tree";
 }
 
+// "too many words for two *no* answers", and with a slip allowed "... and a slip".
 std::string TooManyLine(const Suggestion& s) {
   const char* count = s.allowance == 1 ? "one *no* answer" : s.allowance == 2 ? "two *no* answers" : nullptr;
-  const std::string answers = count ? std::string(count) : std::to_string(s.allowance) + " *no* answers";
+  std::string answers = count ? std::string(count) : std::to_string(s.allowance) + " *no* answers";
+  if (s.slipped) answers += " and a slip";
   if (s.unsettled) return "too hard to settle for " + answers + " within the work allowed";
   return "too many words for " + answers;
 }
@@ -90,7 +92,7 @@ std::vector<std::string> Reasons(const LineList& words, const Suggestion& s) {
   for (const auto& group : s.sameLetters) lines.push_back(SameLettersLine(words, group));
   for (const auto& clash : s.clashes) lines.push_back(ClashLine(words, clash));
   if (!s.avoided.empty()) lines.push_back(AvoidedLine(s.avoided));
-  if (s.tooMany) lines.push_back(TooManyLine(s));
+  if (s.tooMany || s.slipped) lines.push_back(TooManyLine(s));
   return lines;
 }
 

@@ -249,16 +249,16 @@ const CliCase kCases[] = {
      R"(,"early-hits":{"questions":{"max":2,"mean":2.0},"misses":{"max":1,"mean":0.5},"optimal":true}}}])"
      "\n",
      ""},
-    // The suggestion looks for a plain tree, and says so when a slip is set.
-    {"SuggestWithSlipSaysPlain", {"--suggest", "--slip", "overlooked", "--misses", "0"}, "A\nB\nC\nAB\n", kUtf8, 0,
-     "B\nC\nAB\n",
-     "too many words for 0 *no* answers\n"
-     "The suggestion looks for a tree without a slip; one that allows for the slip may need more words dropped.\n"},
-    {"StatsWithSlipSaysPlain", {"--stats", "--slip", "any", "--misses", "0"}, "A\nB\nC\nAB\n", kUtf8, 0,
+    // With a slip the suggestion drops what leaves a tree after a slip: the
+    // words a plain tree keeps when they have one, else fewer.
+    {"SuggestWithSlipKeepingThePlainWords", {"--suggest", "--slip", "overlooked", "--misses", "0"},
+     "A\nB\nC\nAB\n", kUtf8, 0, "B\nC\nAB\n", "too many words for 0 *no* answers\n"},
+    {"SuggestWithSlipDroppingMore", {"--suggest", "--slip", "any", "--misses", "1"}, "A\nB\nC\nAB\n", kUtf8, 0,
+     "C\nAB\n", "too many words for one *no* answer and a slip\n"},
+    {"StatsWithSlip", {"--stats", "--slip", "any", "--misses", "0"}, "A\nB\nC\nAB\n", kUtf8, 0,
      "No Solution found!\n",
      "No tree finds the word after a slip with 0 misses; 2 misses have one.\n"
-     "No tree: too many words for 0 *no* answers; dropping 3 words gives a tree.\n"
-     "The suggestion looks for a tree without a slip; one that allows for the slip may need more words dropped.\n"},
+     "No tree: too many words for 0 *no* answers; dropping 3 words gives a tree.\n"},
     // One sequence for everyone, C then A, where the tree that asks anything
     // asks O, G and A; the JSON names the sequence.
     {"Fixed", {"--fixed"}, "CAT\nCOW\nDOG\nGOAT\n", kUtf8, 0, "C\n   a\n      - DOG\n\n   - GOAT\n\nA\n   - COW\n\n- CAT\n",

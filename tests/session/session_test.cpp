@@ -1095,7 +1095,9 @@ class SessionTest : public QObject {
                                     "many words for one *no* answer; dropping 1 word gives a tree."
                                  << slip;
     QTest::newRow("none") << QStringList{"A", "B", "C"} << 2
-                          << "No tree finds the word after a slip with 2 to 5 misses." << slip;
+                          << "No tree finds the word after a slip with 2 to 5 misses. No tree: too many words for "
+                             "two *no* answers and a slip; dropping 2 words gives a tree."
+                          << slip;
   }
   void statusSaysWhichAllowanceHasATreeAfterASlip() {
     QFETCH(QStringList, words);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "tree/random.h"
 #include "tree/search.h"
 #include "tree/spellings.h"
+#include "tree/suggest.h"
 #include "tree/texts.h"
 #include "tree/tradeoffs.h"
 #include "tree/weights.h"
@@ -128,6 +130,57 @@ TEST(Slips, ZodiacAndMonthsSettle) {
           EXPECT_TRUE(s.optimal) << (*words)[0] << " slip " << static_cast<int>(slip) << " goal "
                                  << static_cast<int>(goal) << " misses " << misses;
         }
+}
+
+// The words of `list` whose bits are set in `mask`, with their spellings.
+Spellings Subset(const Spellings& list, unsigned mask) {
+  Spellings kept;
+  std::vector<std::uint32_t> index(list.words.size());
+  for (std::size_t w = 0; w < list.words.size(); ++w)
+    if (mask >> w & 1U) {
+      index[w] = static_cast<std::uint32_t>(kept.words.size());
+      kept.words.push_back(list.words[w]);
+    }
+  for (const auto& o : list.others)
+    if (mask >> o.word & 1U) kept.others.push_back({o.text, index[o.word]});
+  return kept;
+}
+
+// With a slip the suggestion leaves words that have a tree after a slip, no
+// more of them than the largest such subset, and exactly as many when it
+// says the drop is the fewest; every subset is tried.
+TEST(Slips, SuggestionLeavesATreeAfterASlip) {
+  SplitMix64 rng(0x5066);
+  int lists = 0, fewest = 0, slipped = 0;
+  while (lists < 30) {
+    const auto list = routing::RandomList(rng, lists % 3 == 0);
+    if (!list) continue;
+    ++lists;
+    for (const Slip slip : {Slip::Overlooked, Slip::Any})
+      for (int misses = 0; misses <= 2; ++misses) {
+        const Suggestion s = Suggest(*list, SolveOptions{.misses = misses, .slip = slip});
+        const auto has = [&](unsigned mask) {
+          return Exhaustive({Subset(*list, mask), {}, {}, slip, Goal::FewestMisses, misses}).Best().has_value();
+        };
+        const unsigned all = (1U << list->words.size()) - 1;
+        unsigned kept = all;
+        for (const std::size_t i : s.drop) kept &= ~(1U << i);
+        std::size_t most = 0;
+        for (unsigned mask = 0; mask <= all; ++mask)
+          if (static_cast<std::size_t>(std::popcount(mask)) > most && has(mask)) most = std::popcount(mask);
+        SCOPED_TRACE(testing::Message() << lists << " slip " << static_cast<int>(slip) << " misses " << misses);
+        EXPECT_TRUE(has(kept));
+        EXPECT_LE(static_cast<std::size_t>(std::popcount(kept)), most);
+        if (s.fewest) {
+          EXPECT_EQ(static_cast<std::size_t>(std::popcount(kept)), most);
+          ++fewest;
+        }
+        slipped += s.slipped;
+        EXPECT_EQ(s.drop.empty(), kept == all && has(all));
+      }
+  }
+  EXPECT_GT(fewest, 20);
+  EXPECT_GT(slipped, 5);
 }
 
 // A search that runs out of work, or whose runs would be far too many, gives
