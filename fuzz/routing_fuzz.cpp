@@ -14,10 +14,12 @@
 #include "tests/support/routing.h"
 #include "tree/search.h"
 #include "tree/spellings.h"
-#include "tree/tradeoffs.h"
 #include "tree/variants.h"
 
 using namespace orvella;
+
+// The goals the routing oracle weighs.
+constexpr Goal kGoals[] = {Goal::First, Goal::FewestMisses, Goal::FewestQuestions};
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 3) return 0;
@@ -25,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // third the avoided letters; the rest are the lines.
   SolveOptions options;
   options.misses = data[0] % 4;
-  options.goal = kEveryGoal[data[0] / 4 % 3];
+  options.goal = kGoals[data[0] / 4 % 3];
   options.asking.kinds = data[1] % (kAllKinds + 1);
   if (options.asking.kinds == 0) options.asking.kinds = kContainsOnly;
   for (std::size_t b = 0; b < fuzz::kAvoidable.size(); ++b)

@@ -24,9 +24,7 @@ struct Tradeoff {
   bool fixed = false;          // the trees ask one fixed sequence (tree/fixed.h)
 };
 
-// The goals the window's table shows, in its order.
-inline constexpr Goal kEveryGoal[] = {Goal::First, Goal::FewestMisses, Goal::FewestQuestions};
-// The goals of a row: those, then early hits.
+// The goals of a row, in the order of the table's columns.
 inline constexpr Goal kTradeoffGoals[] = {Goal::First, Goal::FewestMisses, Goal::FewestQuestions, Goal::EarlyHits};
 inline constexpr Slip kEverySlip[] = {Slip::None, Slip::Overlooked, Slip::Any};
 

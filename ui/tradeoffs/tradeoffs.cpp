@@ -24,7 +24,7 @@ namespace {
 constexpr int kMissesColumn = 0;
 constexpr int kTreeColumn = 1;
 constexpr int kFirstGoalColumn = 2;
-constexpr int kGoals = static_cast<int>(std::size(kEveryGoal));
+constexpr int kGoals = static_cast<int>(std::size(kTradeoffGoals));
 constexpr int kMissesRole = Qt::UserRole;   // on a row's Misses cell: its allowance
 constexpr int kHasTreeRole = Qt::UserRole;  // on a goal's cell: whether it shows a tree
 
@@ -77,7 +77,7 @@ TfrmTradeoffs::TfrmTradeoffs(const std::vector<Tradeoff>& rows, int misses, Goal
 
   Table->setObjectName(QStringLiteral("Table"));
   QStringList titles{QStringLiteral("Misses"), QStringLiteral("Tree")};
-  for (const Goal g : kEveryGoal) titles << GoalTitle(g);
+  for (const Goal g : kTradeoffGoals) titles << GoalTitle(g);
   Table->setHorizontalHeaderLabels(titles);
   Table->verticalHeader()->hide();
   Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -109,7 +109,7 @@ TfrmTradeoffs::TfrmTradeoffs(const std::vector<Tradeoff>& rows, int misses, Goal
   for (int c = kFirstGoalColumn; c < Table->columnCount(); ++c)
     Table->setColumnWidth(c, Table->columnWidth(c) + Table->fontMetrics().averageCharWidth() * 2);
   if (current >= 0) {
-    const auto goalAt = std::distance(std::begin(kEveryGoal), std::ranges::find(kEveryGoal, goal));
+    const auto goalAt = std::distance(std::begin(kTradeoffGoals), std::ranges::find(kTradeoffGoals, goal));
     Table->setCurrentCell(current, kFirstGoalColumn + static_cast<int>(goalAt));
   }
 
@@ -159,7 +159,7 @@ std::optional<std::pair<int, Goal>> TfrmTradeoffs::Chosen() const {
 std::optional<std::pair<int, Goal>> TfrmTradeoffs::At(int row, int column) const {
   const int g = column - kFirstGoalColumn;
   if (row < 0 || g < 0 || g >= kGoals || !Table->item(row, column)->data(kHasTreeRole).toBool()) return std::nullopt;
-  return std::pair{Table->item(row, kMissesColumn)->data(kMissesRole).toInt(), kEveryGoal[g]};
+  return std::pair{Table->item(row, kMissesColumn)->data(kMissesRole).toInt(), kTradeoffGoals[g]};
 }
 
 }  // namespace orvella

@@ -35,9 +35,12 @@ Tradeoff::Outcome Outcome(int maxQuestions, double meanQuestions, int maxMisses,
 // proven best.
 std::vector<Tradeoff> Rows() {
   std::vector<Tradeoff> rows{{0, false, {}}, {1, std::nullopt, {}}};
-  rows.push_back({2, true, {Outcome(6, 4.1, 2, 1.3), Outcome(6, 4.2, 2, 1.2), Outcome(5, 3.9, 2, 1.4, false)}});
+  rows.push_back({2, true,
+                  {Outcome(6, 4.1, 2, 1.3), Outcome(6, 4.2, 2, 1.2), Outcome(5, 3.9, 2, 1.4, false),
+                   Outcome(6, 4.3, 2, 1.3)}});
   for (int m = 3; m <= 5; ++m)
-    rows.push_back({m, true, {Outcome(5, 3.9, 3, 1.5), Outcome(6, 4.1, 2, 1.3), Outcome(4, 3.7, 3, 1.6)}});
+    rows.push_back({m, true,
+                    {Outcome(5, 3.9, 3, 1.5), Outcome(6, 4.1, 2, 1.3), Outcome(4, 3.7, 3, 1.6), Outcome(6, 4.4, 3, 1.5)}});
   return rows;
 }
 
@@ -74,12 +77,14 @@ class TradeoffsTest : public QObject {
     QCOMPARE(d.windowTitle(), QStringLiteral("Trade-offs"));
     QStringList headers;
     for (int c = 0; c < d.Table->columnCount(); ++c) headers << d.Table->horizontalHeaderItem(c)->text();
-    QCOMPARE(headers, (QStringList{"Misses", "Tree", "First", "Fewest misses", "Fewest questions"}));
+    QCOMPARE(headers, (QStringList{"Misses", "Tree", "First", "Fewest misses", "Fewest questions", "Early hits"}));
     QCOMPARE(d.Table->rowCount(), 6);
-    QCOMPARE(Row(*d.Table, 0), (QStringList{"0", "no", "", "", ""}));
-    QCOMPARE(Row(*d.Table, 1), (QStringList{"1", "?", "", "", ""}));
-    QCOMPARE(Row(*d.Table, 2), (QStringList{"2", "yes", "6/4.1  2/1.3", "6/4.2  2/1.2", "5/3.9  2/1.4 *"}));
-    QCOMPARE(Row(*d.Table, 5), (QStringList{"5", "yes", "5/3.9  3/1.5", "6/4.1  2/1.3", "4/3.7  3/1.6"}));
+    QCOMPARE(Row(*d.Table, 0), (QStringList{"0", "no", "", "", "", ""}));
+    QCOMPARE(Row(*d.Table, 1), (QStringList{"1", "?", "", "", "", ""}));
+    QCOMPARE(Row(*d.Table, 2),
+             (QStringList{"2", "yes", "6/4.1  2/1.3", "6/4.2  2/1.2", "5/3.9  2/1.4 *", "6/4.3  2/1.3"}));
+    QCOMPARE(Row(*d.Table, 5),
+             (QStringList{"5", "yes", "5/3.9  3/1.5", "6/4.1  2/1.3", "4/3.7  3/1.6", "6/4.4  3/1.5"}));
     for (const auto& part : {"questions most/mean, misses most/mean", "* not proven best", "? too hard to settle"})
       QVERIFY2(d.Legend->text().contains(QLatin1String(part)), part);
     QCOMPARE(d.Legend->textFormat(), Qt::PlainText);
@@ -124,6 +129,7 @@ class TradeoffsTest : public QObject {
     QTest::newRow("2, First") << 2 << Goal::First << 2 << 2 << true;
     QTest::newRow("4, Fewest misses") << 4 << Goal::FewestMisses << 4 << 3 << true;
     QTest::newRow("5, Fewest questions") << 5 << Goal::FewestQuestions << 5 << 4 << true;
+    QTest::newRow("3, Early hits") << 3 << Goal::EarlyHits << 3 << 5 << true;
     QTest::newRow("0: no tree") << 0 << Goal::FewestQuestions << 0 << 4 << false;
     QTest::newRow("1: unsettled") << 1 << Goal::First << 1 << 2 << false;
   }
@@ -152,6 +158,7 @@ class TradeoffsTest : public QObject {
     QTest::newRow("click, Build") << "Build" << 3 << 4 << true << Choice({3, Goal::FewestQuestions});
     QTest::newRow("click, Enter") << "Enter" << 5 << 3 << true << Choice({5, Goal::FewestMisses});
     QTest::newRow("double click") << "double" << 4 << 2 << true << Choice({4, Goal::First});
+    QTest::newRow("double click, Early hits") << "double" << 2 << 5 << true << Choice({2, Goal::EarlyHits});
     QTest::newRow("click, Close") << "Close" << 3 << 4 << false << Choice({3, Goal::FewestQuestions});
     QTest::newRow("click, Escape") << "Escape" << 3 << 4 << false << Choice({3, Goal::FewestQuestions});
     QTest::newRow("double click, no tree") << "double" << 0 << 3 << false << Choice();
