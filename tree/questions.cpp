@@ -3,30 +3,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "tree/fold.h"
 
 namespace orvella {
 
 namespace {
 
 constexpr std::array<std::string_view, kKinds> kNames = {"contains", "first", "last", "second", "double"};
-
-// Calls f(kind, letter) for every question of `kinds` that a spelling answers
-// yes to; a question may come more than once.
-template <class F>
-void ForEachQuestion(Kinds kinds, std::string_view spelling, F&& f) {
-  const auto at = [&](std::size_t i) { return FoldUpper(static_cast<unsigned char>(spelling[i])); };
-  const std::size_t n = spelling.size();
-  if (kinds & KindBit(Kind::Contains))
-    for (std::size_t i = 0; i < n; ++i) f(Kind::Contains, at(i));
-  if (n == 0) return;
-  if (kinds & KindBit(Kind::First)) f(Kind::First, at(0));
-  if (kinds & KindBit(Kind::Last)) f(Kind::Last, at(n - 1));
-  if ((kinds & KindBit(Kind::Second)) && n >= 2) f(Kind::Second, at(1));
-  if (kinds & KindBit(Kind::Double))
-    for (std::size_t i = 0; i + 1 < n; ++i)
-      if (at(i) == at(i + 1)) f(Kind::Double, at(i));
-}
 
 }  // namespace
 
@@ -38,19 +20,10 @@ std::optional<Kind> KindNamed(std::string_view name) {
   return std::nullopt;
 }
 
-unsigned char OtherCase(unsigned char c) {
-  if (c >= 'A' && c <= 'Z') return FoldLower(c);
-  if (c >= 'a' && c <= 'z') return FoldUpper(c);
-  // Windows-1252: À to Þ and à to þ, but for × and ÷; Š Œ Ž and š œ ž; Ÿ and ÿ.
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 0x20);
-  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 0x20);
-  switch (c) {
-    case 0x8A: case 0x8C: case 0x8E: return static_cast<unsigned char>(c + 0x10);
-    case 0x9A: case 0x9C: case 0x9E: return static_cast<unsigned char>(c - 0x10);
-    case 0x9F: return 0xFF;
-    case 0xFF: return 0x9F;
-    default: return c;
-  }
+bool Answers(std::string_view spelling, Question q) {
+  bool yes = false;
+  ForEachAnswer(KindBit(q.kind), spelling, [&](Kind, unsigned char l) { yes = yes || l == q.letter; });
+  return yes;
 }
 
 bool Asking::Avoids(unsigned char letter) const {
@@ -64,7 +37,7 @@ std::string AvoidedLetters(const Asking& asking) {
   std::string letters;
   for (int b = 1; b <= 255; ++b) {
     const auto l = static_cast<unsigned char>(b);
-    if (OtherCase(l) >= l && asking.Avoids(l)) letters += static_cast<char>(l);  // capitals only
+    if (Capital(l) == l && asking.Avoids(l)) letters += static_cast<char>(l);  // capitals only
   }
   return letters;
 }
@@ -81,7 +54,7 @@ QuestionSet::QuestionSet(const Asking& asking, std::span<const std::string* cons
 
   std::array<std::array<bool, 256>, kKinds> present{};
   for (const std::string* s : spellings)
-    ForEachQuestion(asking.kinds, *s, [&](Kind k, unsigned char l) { present[static_cast<std::size_t>(k)][l] = true; });
+    ForEachAnswer(asking.kinds, *s, [&](Kind k, unsigned char l) { present[static_cast<std::size_t>(k)][l] = true; });
   std::array<bool, 256> used{};
   used[0] = true;
   for (int b = 1; b < 256; ++b)
@@ -104,12 +77,8 @@ QuestionSet::QuestionSet(const Asking& asking, std::span<const std::string* cons
 
 Signature QuestionSet::Of(std::string_view spelling) const {
   Signature s;
-  if (plain_) {
-    for (char c : spelling)
-      if (c != '\0') s.Add(FoldUpper(static_cast<unsigned char>(c)));
-    return s;
-  }
-  ForEachQuestion(kAllKinds, spelling, [&](Kind k, unsigned char l) {
+  if (plain_) return Signature(spelling);
+  ForEachAnswer(kAllKinds, spelling, [&](Kind k, unsigned char l) {
     if (const unsigned char p = place_[static_cast<std::size_t>(k)][l]) s.Add(p);
   });
   return s;

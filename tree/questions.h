@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "tree/fold.h"
 #include "tree/rank.h"
 #include "tree/signature.h"
 
@@ -57,9 +58,30 @@ struct Asking {
   friend bool operator==(const Asking&, const Asking&) = default;
 };
 
-// The other case of a Windows-1252 letter (A and a, Ä and ä, Š and š), or
-// the byte itself when it has none.
-unsigned char OtherCase(unsigned char c);
+// What a spelling answers to the questions: calls f(kind, letter) for every
+// question of `kinds` it answers yes to, the letter folded by the case rule;
+// a question comes once for every place that answers it (a letter contained
+// three times, three times). Byte 0 is no letter.
+template <class F>
+void ForEachAnswer(Kinds kinds, std::string_view spelling, F&& f) {
+  const auto at = [&](std::size_t i) { return FoldUpper(static_cast<unsigned char>(spelling[i])); };
+  const auto yes = [&](Kind kind, unsigned char letter) {
+    if (letter != 0) f(kind, letter);
+  };
+  const std::size_t n = spelling.size();
+  if (kinds & KindBit(Kind::Contains))
+    for (std::size_t i = 0; i < n; ++i) yes(Kind::Contains, at(i));
+  if (n == 0) return;
+  if (kinds & KindBit(Kind::First)) yes(Kind::First, at(0));
+  if (kinds & KindBit(Kind::Last)) yes(Kind::Last, at(n - 1));
+  if ((kinds & KindBit(Kind::Second)) && n >= 2) yes(Kind::Second, at(1));
+  if (kinds & KindBit(Kind::Double))
+    for (std::size_t i = 0; i + 1 < n; ++i)
+      if (at(i) == at(i + 1)) yes(Kind::Double, at(i));
+}
+
+// Whether a spelling answers yes to a question.
+bool Answers(std::string_view spelling, Question q);
 
 // The avoided letters, each once as a capital, ascending.
 std::string AvoidedLetters(const Asking& asking);

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <array>
 
-#include "tree/fold.h"
 
 namespace orvella {
 
-bool Matches(unsigned char typed, const Step& step) { return FoldUpper(typed) == step.question.letter; }
+bool Matches(unsigned char typed, const Step& step) {
+  // Typed, the letter is a spelling of one letter that contains the one asked.
+  const char spelling = static_cast<char>(typed);
+  return Answers({&spelling, 1}, {Kind::Contains, step.question.letter});
+}
 
 std::size_t PickWord(const std::vector<int>& boxes, std::optional<std::size_t> last, SplitMix64& random) {
   const auto candidate = [&](std::size_t w) { return boxes.size() == 1 || w != last; };

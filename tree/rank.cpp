@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "fold.h"
+#include "tree/questions.h"
 
 namespace orvella {
 
 void CountLetters(const std::string& word, LetterCounts& counts, int sign) {
-  for (char c : word) counts[FoldUpper(static_cast<unsigned char>(c))] += static_cast<std::uint32_t>(sign);
+  ForEachAnswer(kContainsOnly, word, [&](Kind, unsigned char letter) { counts[letter] += static_cast<std::uint32_t>(sign); });
 }
 
 std::string RankCounts(const LetterCounts& counts) {

@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "fold.h"
+#include "tree/questions.h"
 #include "wordset.h"
 
 namespace orvella {
@@ -22,9 +22,8 @@ std::uint64_t Capacity(int k, int allowance) {
   return sum;
 }
 
-Signature::Signature(const std::string& word) {
-  for (char c : word)
-    if (c != '\0') Add(FoldUpper(static_cast<unsigned char>(c)));
+Signature::Signature(std::string_view word) {
+  ForEachAnswer(kContainsOnly, word, [&](Kind, unsigned char letter) { Add(letter); });
 }
 
 namespace {

@@ -5,18 +5,21 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "tree/work.h"
 
 namespace orvella {
 
-// The set of distinct upper-case-folded letters of a word. Whether a word
-// answers yes to a letter depends on nothing else, so two words with the same
-// signature can never be told apart.
+// A set of questions, each by its place (see QuestionSet). A word's own
+// signature is the set of "contains" questions it answers yes to, its
+// distinct upper-case-folded letters: whether a word answers yes to a letter
+// depends on nothing else, so two words with the same signature can never be
+// told apart.
 class Signature {
  public:
   Signature() = default;
-  explicit Signature(const std::string& word);
+  explicit Signature(std::string_view word);
 
   bool Has(unsigned char letter) const { return (bits_[letter >> 6] >> (letter & 63)) & 1U; }
   void Add(unsigned char letter) { bits_[letter >> 6] |= std::uint64_t{1} << (letter & 63); }

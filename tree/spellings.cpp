@@ -10,12 +10,6 @@ namespace orvella {
 
 namespace {
 
-std::string Folded(std::string_view s) {
-  std::string f(s);
-  for (char& c : f) c = static_cast<char>(FoldUpper(static_cast<unsigned char>(c)));
-  return f;
-}
-
 std::string Quoted(std::string_view bytes) { return "\u201C" + Cp1252ToUtf8(bytes) + "\u201D"; }
 
 }  // namespace

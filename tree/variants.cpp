@@ -9,15 +9,7 @@ namespace orvella {
 
 namespace {
 
-unsigned char At(std::string_view s, std::size_t i) { return FoldUpper(static_cast<unsigned char>(s[i])); }
-
-std::string Folded(std::string_view s) {
-  std::string f(s);
-  for (char& c : f) c = static_cast<char>(FoldUpper(static_cast<unsigned char>(c)));
-  return f;
-}
-
-bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsUpper(char c) { return FoldLower(static_cast<unsigned char>(c)) != static_cast<unsigned char>(c); }
 
 // A change a spectator often makes: `from` written as `to`; with `end`, only
 // at the end of the word.
@@ -59,24 +51,6 @@ std::string InCaseOf(std::string_view replaced, std::string_view to) {
 
 }  // namespace
 
-bool Answers(std::string_view s, Question q) {
-  const std::size_t n = s.size();
-  switch (q.kind) {
-    case Kind::Contains:
-      for (std::size_t i = 0; i < n; ++i)
-        if (At(s, i) == q.letter) return true;
-      return false;
-    case Kind::First: return n >= 1 && At(s, 0) == q.letter;
-    case Kind::Last: return n >= 1 && At(s, n - 1) == q.letter;
-    case Kind::Second: return n >= 2 && At(s, 1) == q.letter;
-    case Kind::Double:
-      for (std::size_t i = 0; i + 1 < n; ++i)
-        if (At(s, i) == q.letter && At(s, i + 1) == q.letter) return true;
-      return false;
-  }
-  return false;
-}
-
 std::int32_t Route(const LetterTree& tree, std::string_view spelling) {
   std::int32_t node = tree.root;
   while (!tree[node].IsLeaf()) node = Answers(spelling, tree[node].question) ? tree[node].yes : tree[node].no;
@@ -103,9 +77,9 @@ std::vector<std::string> Misspellings(const std::string& word) {
     if (s != word && std::find(found.begin(), found.end(), s) == found.end()) found.push_back(std::move(s));
   };
   // A doubled letter made single.
-  for (std::size_t i = 0; i + 1 < word.size(); ++i)
-    if (At(word, i) == At(word, i + 1)) add(word.substr(0, i + 1) + word.substr(i + 2));
   const std::string folded = Folded(word);
+  for (std::size_t i = 0; i + 1 < folded.size(); ++i)
+    if (folded[i] == folded[i + 1]) add(word.substr(0, i + 1) + word.substr(i + 2));
   for (const Rule& r : kRules) {
     const std::string from = Folded(r.from);
     for (std::size_t at = folded.find(from); at != std::string::npos; at = folded.find(from, at + 1)) {

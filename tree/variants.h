@@ -12,9 +12,6 @@
 
 namespace orvella {
 
-// Whether a spelling answers yes to a question.
-bool Answers(std::string_view spelling, Question q);
-
 // The leaf a spelling's answers lead to in a tree that is not empty.
 std::int32_t Route(const LetterTree& tree, std::string_view spelling);
 

@@ -25,11 +25,11 @@ bool IsSeparator(char32_t c) { return c == U' ' || c == U','; }
 
 // A character as the box keeps it: a Windows-1252 letter as its capital; one
 // the code page lacks stays as it is, for Avoided() to name.
-char32_t Capital(char32_t c) {
+char32_t BoxLetter(char32_t c) {
   const int b = ByteOfChar(c);
   if (b < 0) return c;
-  const unsigned char other = OtherCase(static_cast<unsigned char>(b));
-  return other < b ? CharOfByte(other) : c;  // a capital's byte is below its small letter's
+  const unsigned char capital = Capital(static_cast<unsigned char>(b));
+  return capital != b ? CharOfByte(capital) : c;
 }
 
 // The box's letters as capitals, each once, in the order typed.
@@ -37,7 +37,7 @@ std::u32string Tidy(const QString& text) {
   std::u32string letters;
   for (char32_t c : text.toUcs4()) {
     if (IsSeparator(c)) continue;
-    c = Capital(c);
+    c = BoxLetter(c);
     if (letters.find(c) == std::u32string::npos) letters += c;
   }
   return letters;
