@@ -119,7 +119,7 @@ void Tell(const std::string& cp1252) { std::cerr << ToTerminal(orvella::Cp1252To
 // another word; on standard error how many of how many.
 void PrintCheckedSpellings(const orvella::Spellings& list, const orvella::Solution& solution, Encoding encoding) {
   if (!solution.tree) {
-    PrintLine(orvella::kNoSolution, encoding);
+    PrintLine(orvella::NoTreeLine(solution), encoding);
     return;
   }
   const auto astray = orvella::CheckSpellings(list, *solution.tree);
@@ -192,7 +192,7 @@ int Run(const orvella::cli::Options& options) {
   } else if (solution.tree) {
     orvella::ForEachLine(words, *solution.tree, [&](const std::string& line) { PrintLine(line, encoding); });
   } else {
-    PrintLine(orvella::kNoSolution, encoding);
+    PrintLine(orvella::NoTreeLine(solution), encoding);
   }
   if (!Flushed()) throw std::runtime_error(OutputError());  // before any file is written
   if (!solution.tree && options.solve.slip != orvella::Slip::None)
@@ -202,7 +202,9 @@ int Run(const orvella::cli::Options& options) {
     // With a fixed sequence its sentence above says why: the words to drop
     // would be for a tree that asks anything.
     if (!solution.tree && !options.solve.fixed) {
-      Tell(orvella::Summary(words, orvella::Suggest(list, options.solve)));
+      // A search that gave up on a list with a tree has no words to drop.
+      if (const std::string why = orvella::Summary(words, orvella::Suggest(list, options.solve)); !why.empty())
+        Tell(why);
     } else if (solution.tree && !solution.tree->Empty()) {
       std::string line = orvella::StatsLine(orvella::StatsOf(*solution.tree), solution.optimal);
       if (options.solve.slip != orvella::Slip::None) line += " \xB7 " + orvella::SlipText(*solution.tree);

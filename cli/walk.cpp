@@ -30,7 +30,7 @@ Reply ReplyOf(std::string line) {
 
 void Walk(const LineList& words, const Solution& solution, Encoding encoding, std::istream& in, std::ostream& out) {
   if (!solution.tree) {
-    out << kNoSolution << '\n';
+    out << NoTreeLine(solution) << '\n';
     return;
   }
   orvella::Walk walk(*solution.tree);

@@ -68,7 +68,10 @@ QuestionSet::QuestionSet(const Asking& asking, std::span<const std::string* cons
       if (!present[static_cast<std::size_t>(k)][static_cast<std::size_t>(b)] || avoided[static_cast<std::size_t>(b)])
         continue;
       while (free < 256 && used[free]) ++free;
-      if (free == 256) return;
+      if (free == 256) {
+        complete_ = false;
+        return;
+      }
       used[free] = true;
       place_[static_cast<std::size_t>(k)][static_cast<std::size_t>(b)] = static_cast<unsigned char>(free);
       questions_[free] = {static_cast<Kind>(k), static_cast<unsigned char>(b)};

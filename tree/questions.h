@@ -92,13 +92,17 @@ std::string AvoidedLetters(const Asking& asking);
 // spelling's signature is its set of letters; the questions of other kinds
 // take places no letter of the list uses. A list with more distinct
 // questions than 255 keeps the ones of the other kinds that come first (by
-// kind, then by letter) as long as places are free.
+// kind, then by letter) as long as places are free, and is not Complete().
 class QuestionSet {
  public:
   QuestionSet() = default;  // plain asking
   QuestionSet(const Asking& asking, std::span<const std::string* const> spellings);
 
   bool Plain() const { return plain_; }
+  // Whether every question the spellings answer yes to has a place. A search
+  // over an incomplete set lacks questions: a tree it finds is a tree, but
+  // finding none proves nothing.
+  bool Complete() const { return complete_; }
   // The questions a spelling answers yes to.
   Signature Of(std::string_view spelling) const;
   // The question at a place.
@@ -112,6 +116,7 @@ class QuestionSet {
 
  private:
   bool plain_ = true;
+  bool complete_ = true;
   std::array<Question, 256> questions_{};  // by place
   std::array<std::array<unsigned char, 256>, kKinds> place_{};  // by kind and letter; 0: none
 };

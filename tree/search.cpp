@@ -118,8 +118,8 @@ Solution SolveWithRuns(const Items& items, std::span<const std::uint64_t> weight
   return solution;
 }
 
-Solution SolveItems(const Items& items, std::size_t words, const SolveOptions& options,
-                    std::span<const std::uint64_t> weights = {}) {
+Solution SearchItems(const Items& items, std::size_t words, const SolveOptions& options,
+                       std::span<const std::uint64_t> weights) {
   Solution solution;
   // Plain words were counted before their items were made (Solve).
   const bool counted = !items.Variants() && items.questions.Plain();
@@ -159,6 +159,14 @@ Solution SolveItems(const Items& items, std::size_t words, const SolveOptions& o
   return solution;
 }
 
+Solution SolveItems(const Items& items, std::size_t words, const SolveOptions& options,
+                    std::span<const std::uint64_t> weights = {}) {
+  Solution solution = SearchItems(items, words, options, weights);
+  // Without some of its questions, a search proves nothing.
+  if (!items.questions.Complete()) solution.optimal = false;
+  return solution;
+}
+
 }  // namespace
 
 Solution Solve(const LineList& words, const SolveOptions& options) {
@@ -176,8 +184,10 @@ Solution SolveSpellings(const Spellings& list, const SolveOptions& options) {
   return SolveItems(MakeItems(list.words, list.others, options.asking), list.words.size(), options, list.weights);
 }
 
+std::string_view NoTreeLine(const Solution& solution) { return solution.optimal ? kNoSolution : kUnsettled; }
+
 LineList ResultLines(const LineList& words, const Solution& solution) {
-  if (!solution.tree) return {std::string(kNoSolution)};
+  if (!solution.tree) return {std::string(NoTreeLine(solution))};
   return TreeLines(words, *solution.tree);
 }
 

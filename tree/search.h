@@ -14,6 +14,9 @@ namespace orvella {
 
 // What Build shows when the words have no letter tree.
 inline constexpr std::string_view kNoSolution = "No Solution found!";
+// What it shows when the search gave up before it could settle whether they
+// have one.
+inline constexpr std::string_view kUnsettled = "Too hard to settle within the work allowed.";
 
 // Which of a list's trees to choose.
 enum class Goal {
@@ -76,8 +79,12 @@ Solution Solve(const LineList& words, const SolveOptions& options = {});
 // each word's own spelling only, by its weight when the list has weights.
 Solution SolveSpellings(const Spellings& list, const SolveOptions& options = {});
 
+// The line shown for a solution without a tree: kNoSolution when there is
+// proven to be none, else kUnsettled.
+std::string_view NoTreeLine(const Solution& solution);
+
 // The lines Build shows for a solution: the tree's, or the single line
-// kNoSolution.
+// NoTreeLine().
 LineList ResultLines(const LineList& words, const Solution& solution);
 
 // The First tree with `allowance` no answers as lines, or nothing when there

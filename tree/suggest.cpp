@@ -270,6 +270,14 @@ Suggestion Suggest(const Spellings& list, const Asking& asking, int allowance, s
   const Items items = MakeItems(list.words, list.others, asking);
   Suggestion s = items.Variants() ? SuggestSpellings(items, list.words.size(), allowance, stop)
                                   : SuggestSignatures(items.sigs, allowance, work, stop);
+  if (!items.questions.Complete() && !s.drop.empty()) {
+    // The questions without a place may tell apart what the others cannot:
+    // the drop still leaves a tree, but why there is none is not known.
+    s.sameLetters.clear();
+    s.clashes.clear();
+    s.tooMany = s.unsettled = true;
+    s.fewest = false;
+  }
   if (!s.drop.empty() && !asking.avoid.empty()) {
     Asking every = asking;
     every.avoid.clear();

@@ -24,8 +24,9 @@ struct Suggestion {
   std::vector<std::vector<std::size_t>> sameLetters;  // SameLetterGroups() of the list
   bool tooMany = false;  // still no tree when every group is cut to one word
   bool fewest = true;    // proved that no smaller drop leaves a tree
-  // The check ran out of kCheckWork: tooMany means only that no tree was
-  // found, and the list may have one.
+  // The check ran out of kCheckWork, or the list has more questions than a
+  // search can hold: tooMany means only that no tree was found, and the list
+  // may have one.
   bool unsettled = false;
   int allowance = 2;
   // Spellings of different words, at least one of them another spelling of

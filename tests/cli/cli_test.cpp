@@ -365,6 +365,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliCaseTest, testing::ValuesIn(kCases),
 INSTANTIATE_TEST_SUITE_P(Encodings, CliCaseTest, testing::ValuesIn(kEncodingCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A list with more questions than a search can hold is unsettled, never
+// proven to have no tree, and the suggestion gives no reason it cannot prove.
+TEST_F(CliTest, MoreQuestionsThanPlacesAreUnsettled) {
+  std::string list;
+  for (const auto& w : orvella::wordgen::MoreQuestionsThanPlaces()) list += w + '\n';
+  const std::vector<std::string> every{"--misses", "5", "--ask", "contains,first,last,second,double"};
+  const auto with = [&](std::vector<std::string> more) {
+    more.insert(more.begin(), every.begin(), every.end());
+    return Tree(more, list);
+  };
+  EXPECT_EQ(with({}).out, "Too hard to settle within the work allowed.\n");
+  EXPECT_NE(with({"--json"}).out.find(R"("found":false,"misses":5,"goal":"first","optimal":false)"), std::string::npos);
+  const Outcome suggest = with({"--suggest"});
+  EXPECT_EQ(suggest.status, 0);
+  EXPECT_EQ(suggest.err, "too hard to settle for 5 *no* answers within the work allowed\n");
+}
+
 // The result file is written in the list's encoding, byte-order mark and all.
 TEST_F(CliTest, ResultFileInTheListsEncoding) {
   const std::string utf8 = "ä\r\n   ö\r\n      - ü\r\n\r\n   - ö\r\n\r\n- ä\r\n";

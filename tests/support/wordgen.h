@@ -108,4 +108,25 @@ inline LineList LackingTwo(int k) {
   return words;
 }
 
+// Asked every kind with five misses: a word of almost every letter leaves 64
+// places for the questions of the other kinds; twenty words of three letters
+// of their own at first, second and last place ask more than that, so the
+// double B that alone tells ABBCA from ABCBA finds no place.
+inline LineList MoreQuestionsThanPlaces() {
+  std::string every;
+  for (int b = 0x21; b <= 0xFF; ++b)
+    if ((b < 'a' || b > 'z') && b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D)
+      every += static_cast<char>(b);
+  LineList words{every};
+  for (int i = 0, code = 1; i < 21; ++i, ++code) {
+    if (code == 0b00111) ++code;  // A, B and C: the pair's letters
+    std::string w{static_cast<char>(0xC0 + 3 * i), static_cast<char>(0xC1 + 3 * i)};
+    for (int bit = 0; bit < 5; ++bit)
+      if (code >> bit & 1) w += static_cast<char>('A' + bit);
+    words.push_back(w + static_cast<char>(0xC2 + 3 * i));
+  }
+  words.insert(words.end(), {"ABBCA", "ABCBA"});
+  return words;
+}
+
 }  // namespace orvella::wordgen

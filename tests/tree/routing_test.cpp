@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/support/routing.h"
+#include "tests/support/wordgen.h"
 #include "tree/random.h"
 #include "tree/search.h"
 #include "tree/spellings.h"
@@ -110,6 +111,28 @@ TEST(RoutingTest, AvoidedLettersAreNeverAskedInEitherCase) {
   // Ä and ä are one letter to avoid.
   EXPECT_TRUE(Asking({kContainsOnly, "\xE4"}).Avoids(0xC4));
   EXPECT_EQ(AvoidedLetters({kContainsOnly, "b\xE4z"}), "BZ\xC4");
+}
+
+TEST(RoutingTest, MoreQuestionsThanPlacesProveNothing) {
+  const LineList words = wordgen::MoreQuestionsThanPlaces();
+  const Asking every{kAllKinds, ""};
+  // Asking fewer kinds there is a tree; every kind can only do better.
+  ASSERT_TRUE(Solve(words, {.misses = 5, .asking = {KindBit(Kind::Contains) | KindBit(Kind::Double), ""}}).tree);
+  const SolveOptions options{.misses = 5, .asking = every};
+  const Solution s = Solve(words, options);
+  if (s.tree) {
+    EXPECT_TRUE(CheckTree(PlainSpellings(words), *s.tree, options).faults.empty());
+  } else {
+    EXPECT_FALSE(s.optimal);
+    EXPECT_EQ(ResultLines(words, s), LineList{std::string(kUnsettled)});
+  }
+  // The suggestion gives no reason it cannot prove.
+  const Suggestion why = Suggest(PlainSpellings(words), every, 5);
+  if (!why.drop.empty()) {
+    EXPECT_TRUE(why.unsettled && why.tooMany);
+    EXPECT_FALSE(why.fewest);
+    EXPECT_TRUE(why.sameLetters.empty() && why.clashes.empty());
+  }
 }
 
 TEST(RoutingTest, TheMonthsNeedFewerMissesWithEveryKind) {

@@ -116,6 +116,7 @@ TEST(SolveTest, WritingThatRunsOutGivesNoTreeAndNoProof) {
   const Solution short_ = Solve(words, {.check = steps});
   EXPECT_FALSE(short_.tree);
   EXPECT_FALSE(short_.optimal);
+  EXPECT_EQ(ResultLines(words, short_), LineList{std::string(kUnsettled)});
   const Solution enough = Solve(words, {.check = 64 * steps});
   ASSERT_TRUE(enough.tree);
   EXPECT_TRUE(enough.optimal);
