@@ -10,6 +10,7 @@
 #include "tree/search.h"
 #include "tree/spellings.h"
 #include "tree/suggest.h"
+#include "tree/variants.h"
 
 namespace {
 
@@ -36,6 +37,42 @@ void Measure(benchmark::State& state, const orvella::Spellings& list, orvella::S
   state.counters["found"] = s.tree ? 1 : 0;
   state.counters["proven"] = s.optimal ? 1 : 0;
   if (s.tree) state.counters["misses"] = static_cast<double>(orvella::StatsOf(*s.tree).totalMisses);
+}
+
+// Likely misspellings of hostile lists: one word of 20,000 letters the rules
+// apply to almost everywhere, and 100,000 lines with a variant each. Their
+// time and the bytes of the candidates grow with the list, not its square.
+void Likely(benchmark::State& state, const orvella::Spellings& list, orvella::Asking asking) {
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const auto likely = orvella::LikelyMisspellings(list, asking);
+    bytes = 0;
+    for (const auto& word : likely)
+      for (const auto& s : word) bytes += s.size();
+  }
+  std::size_t input = 0;
+  for (const auto& w : list.words) input += w.size();
+  for (const auto& o : list.others) input += o.text.size();
+  state.counters["input_bytes"] = static_cast<double>(input);
+  state.counters["candidate_bytes"] = static_cast<double>(bytes);
+}
+
+void RegisterLikely() {
+  wordgen::Rng rng(20261217);
+  std::string word;
+  for (int i = 0; i < 20000; ++i) word += "iyckszphfeusorablE"[rng.Below(18)];
+  LineList lines;
+  for (std::size_t i = 0; lines.size() < 100000; ++i) {
+    const auto pair = wordgen::DictionaryWords(2, i + 1);
+    lines.push_back(pair[0] + std::to_string(i) + "|" + pair[1] + std::to_string(i));
+  }
+  const orvella::Spellings long_ = orvella::PlainSpellings({word}), many = orvella::ParseSpellings(lines);
+  for (const auto& [name, asking] : {std::pair{"contains", orvella::Asking{}}, {"all", orvella::Asking{orvella::kAllKinds, ""}}}) {
+    benchmark::RegisterBenchmark((std::string("Likely/OneWord20000/") + name).c_str(), Likely, long_, asking)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark((std::string("Likely/Lines100000/") + name).c_str(), Likely, many, asking)
+        ->Unit(benchmark::kMillisecond);
+  }
 }
 
 void Register() {
@@ -88,6 +125,7 @@ void Register() {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   Register();
+  RegisterLikely();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -163,7 +163,7 @@ int Run(const orvella::cli::Options& options) {
   }
   if (options.likelyMisspellings) {
     const auto likely = orvella::LikelyMisspellings(list, options.solve.asking);
-    for (std::uint32_t w = 0; w < words.size(); ++w) PrintLine(orvella::SpellingsLine(list, w, likely[w]), encoding);
+    for (const auto& line : orvella::SpellingsLines(list, likely)) PrintLine(line, encoding);
     return orvella::cli::kExitOk;
   }
   if (options.tradeoffs) {

@@ -256,9 +256,11 @@ void Session::LikelyMisspellings(std::function<void(const Candidates& candidates
   auto candidates = std::make_shared<Candidates>();
   searches_.Run(
       QStringLiteral("Finding likely misspellings…"),
-      [candidates, lines = words_.Lines(), asking = settings_.asking](const std::atomic<bool>&) {
+      [candidates, lines = words_.Lines(), settings = settings_](const std::atomic<bool>& stop) {
         Spellings list = ParseSpellings(lines);
-        candidates->spellings = orvella::LikelyMisspellings(list, asking);
+        candidates->spellings = orvella::LikelyMisspellings(list, settings.asking, &stop);
+        // Whatever part of them is added, a list with a tree keeps one.
+        KeepTree(list, OptionsOf(settings, &stop), candidates->spellings);
         candidates->words = std::move(list.words);
       },
       [candidates, found = std::move(found)] { found(*candidates); },
@@ -269,10 +271,11 @@ void Session::AddSpellings(const std::vector<std::vector<std::string>>& spelling
   RequireIdle();
   const Spellings list = ParseSpellings(words_.Lines());
   LineList lines = words_.Lines();
+  const LineList added = SpellingsLines(list, spellings);
   Entries before, after;
   for (std::size_t row = 0; row < spellings.size() && row < list.words.size(); ++row) {
     if (spellings[row].empty()) continue;
-    lines[row] = SpellingsLine(list, static_cast<std::uint32_t>(row), spellings[row]);
+    lines[row] = added[row];
     before.push_back({static_cast<int>(row), words_.Item(static_cast<int>(row))});
     after.push_back({static_cast<int>(row), FromCodePage(lines[row])});
   }

@@ -42,19 +42,20 @@ std::string AvoidedLetters(const Asking& asking) {
   return letters;
 }
 
+void QuestionSet::Note(Kinds kinds, std::string_view spelling, Present& present) {
+  ForEachAnswer(kinds, spelling, [&](Kind k, unsigned char l) { present[static_cast<std::size_t>(k)][l] = true; });
+}
+
 QuestionSet::QuestionSet(const Asking& asking, std::span<const std::string* const> spellings)
-    : plain_(asking.Plain()) {
+    : QuestionSet(Noting(asking, [&](const auto& note) {
+        for (const std::string* s : spellings) note(*s);
+      })) {}
+
+QuestionSet::QuestionSet(const Asking& asking, const Present& present) : plain_(false) {
   for (int b = 0; b < 256; ++b) questions_[static_cast<std::size_t>(b)] = {Kind::Contains, static_cast<unsigned char>(b)};
-  if (plain_) {
-    for (int b = 1; b < 256; ++b) place_[0][static_cast<std::size_t>(b)] = static_cast<unsigned char>(b);
-    return;
-  }
   std::array<bool, 256> avoided{};
   for (int b = 1; b < 256; ++b) avoided[static_cast<std::size_t>(b)] = asking.Avoids(static_cast<unsigned char>(b));
 
-  std::array<std::array<bool, 256>, kKinds> present{};
-  for (const std::string* s : spellings)
-    ForEachAnswer(asking.kinds, *s, [&](Kind k, unsigned char l) { present[static_cast<std::size_t>(k)][l] = true; });
   std::array<bool, 256> used{};
   used[0] = true;
   for (int b = 1; b < 256; ++b)

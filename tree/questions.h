@@ -97,6 +97,15 @@ class QuestionSet {
  public:
   QuestionSet() = default;  // plain asking
   QuestionSet(const Asking& asking, std::span<const std::string* const> spellings);
+  // The same for the spellings that each(note) gives, one note(spelling)
+  // each, so that they need not all be kept at once.
+  template <class Each>
+  static QuestionSet Noting(const Asking& asking, Each&& each) {
+    if (asking.Plain()) return {};
+    Present present{};
+    each([&](std::string_view s) { Note(asking.kinds, s, present); });
+    return QuestionSet(asking, present);
+  }
 
   bool Plain() const { return plain_; }
   // Whether every question the spellings answer yes to has a place. A search
@@ -115,6 +124,11 @@ class QuestionSet {
   std::string Rank(LetterCounts counts, const std::array<std::uint32_t, 256>& holders) const;
 
  private:
+  // Which questions some spelling answers yes to, by kind and letter.
+  using Present = std::array<std::array<bool, 256>, kKinds>;
+  static void Note(Kinds kinds, std::string_view spelling, Present& present);
+  QuestionSet(const Asking& asking, const Present& present);
+
   bool plain_ = true;
   bool complete_ = true;
   std::array<Question, 256> questions_{};  // by place

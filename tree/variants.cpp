@@ -1,9 +1,14 @@
 #include "tree/variants.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <map>
+#include <set>
+#include <utility>
 
 #include "tree/fold.h"
+#include "tree/items.h"
+#include "tree/signature.h"
+#include "tree/work.h"
 
 namespace orvella {
 
@@ -49,6 +54,44 @@ std::string InCaseOf(std::string_view replaced, std::string_view to) {
   return r;
 }
 
+// Calls f(spelling) for each spelling a spectator may well write for a word,
+// one change each, by the rules of MisspellingRules(), in the order of the
+// rules and then of the places they apply at; case follows the word's. Two
+// changes of the same letters whose neighbours are alike as far as they
+// make or break a double, neither at the word's first two places, and both
+// at its end or neither, give spellings that answer every question alike:
+// only the first is made, so that a long word costs a bounded number of
+// spellings.
+template <class F>
+void ForEachMisspelling(const std::string& word, F&& f) {
+  const std::string folded = Folded(word);
+  const std::size_t n = folded.size();
+  std::set<std::string> seen;
+  std::string spelling;
+  const auto change = [&](std::size_t at, std::size_t length, std::string_view to) {
+    const std::string from = folded.substr(at, length), into = Folded(to);
+    std::string key = from + '\0' + into + '\0';
+    key += static_cast<char>(std::min<std::size_t>(at, 2));
+    key += static_cast<char>(at + length == n);
+    if (at > 0) key += {static_cast<char>(folded[at - 1] == from.front()), static_cast<char>(folded[at - 1] == into.front())};
+    if (at + length < n)
+      key += {static_cast<char>(folded[at + length] == from.back()), static_cast<char>(folded[at + length] == into.back())};
+    if (!seen.insert(std::move(key)).second) return;
+    spelling.assign(word, 0, at).append(to).append(word, at + length);
+    f(std::as_const(spelling));
+  };
+  // A doubled letter made single.
+  for (std::size_t i = 0; i + 1 < n; ++i)
+    if (folded[i] == folded[i + 1]) change(i, 2, std::string_view(word).substr(i, 1));
+  for (const Rule& r : kRules) {
+    const std::string from = Folded(r.from);
+    for (std::size_t at = folded.find(from); at != std::string::npos; at = folded.find(from, at + 1)) {
+      if (r.end && at + from.size() != n) continue;
+      change(at, from.size(), InCaseOf(std::string_view(word).substr(at, from.size()), r.to));
+    }
+  }
+}
+
 }  // namespace
 
 std::int32_t Route(const LetterTree& tree, std::string_view spelling) {
@@ -71,26 +114,6 @@ Solution SpellingCheckTree(const Spellings& list, const SolveOptions& options, b
   return routed ? SolveSpellings(list, options) : Solve(list.words, options);
 }
 
-std::vector<std::string> Misspellings(const std::string& word) {
-  std::vector<std::string> found;
-  const auto add = [&](std::string s) {
-    if (s != word && std::find(found.begin(), found.end(), s) == found.end()) found.push_back(std::move(s));
-  };
-  // A doubled letter made single.
-  const std::string folded = Folded(word);
-  for (std::size_t i = 0; i + 1 < folded.size(); ++i)
-    if (folded[i] == folded[i + 1]) add(word.substr(0, i + 1) + word.substr(i + 2));
-  for (const Rule& r : kRules) {
-    const std::string from = Folded(r.from);
-    for (std::size_t at = folded.find(from); at != std::string::npos; at = folded.find(from, at + 1)) {
-      if (r.end && at + from.size() != folded.size()) continue;
-      add(word.substr(0, at) + InCaseOf(std::string_view(word).substr(at, from.size()), r.to) +
-          word.substr(at + from.size()));
-    }
-  }
-  return found;
-}
-
 std::vector<std::string> MisspellingRules() {
   std::vector<std::string> rules{"a doubled letter made single: Sagittarius as Sagitarius"};
   for (const Rule& r : kRules)
@@ -98,44 +121,64 @@ std::vector<std::string> MisspellingRules() {
   return rules;
 }
 
-std::vector<std::vector<std::string>> LikelyMisspellings(const Spellings& list, const Asking& asking) {
-  std::vector<std::vector<std::string>> candidates(list.words.size());
-  std::vector<const std::string*> all;
-  std::unordered_set<std::string> taken;  // every spelling of the list, folded
-  for (const auto& w : list.words) {
-    all.push_back(&w);
-    taken.insert(Folded(w));
-  }
-  for (const auto& o : list.others) {
-    all.push_back(&o.text);
-    taken.insert(Folded(o.text));
-  }
-  for (std::size_t w = 0; w < list.words.size(); ++w) candidates[w] = Misspellings(list.words[w]);
-  for (const auto& c : candidates)
-    for (const auto& s : c) all.push_back(&s);
-  const QuestionSet questions = asking.Plain() ? QuestionSet() : QuestionSet(asking, all);
-
-  std::vector<std::vector<Signature>> known(list.words.size());
-  for (std::size_t w = 0; w < list.words.size(); ++w) known[w].push_back(questions.Of(list.words[w]));
-  for (const auto& o : list.others) known[o.word].push_back(questions.Of(o.text));
-  std::vector<std::vector<std::string>> likely(list.words.size());
-  for (std::size_t w = 0; w < list.words.size(); ++w)
-    for (auto& s : candidates[w]) {
-      const Signature sig = questions.Of(s);
-      if (std::find(known[w].begin(), known[w].end(), sig) != known[w].end()) continue;  // reached anyway
-      if (!taken.insert(Folded(s)).second) continue;
-      known[w].push_back(sig);
-      likely[w].push_back(std::move(s));
+std::vector<std::vector<std::string>> LikelyMisspellings(const Spellings& list, const Asking& asking,
+                                                       const std::atomic<bool>* stop) {
+  const auto stopped = [&] {
+    if (stop && stop->load(std::memory_order_relaxed)) throw Cancelled();
+  };
+  // The questions of every spelling and every candidate, which are made
+  // again below rather than kept.
+  const QuestionSet questions = QuestionSet::Noting(asking, [&](const auto& note) {
+    for (const auto& w : list.words) note(w);
+    for (const auto& o : list.others) note(o.text);
+    for (const auto& w : list.words) {
+      stopped();
+      ForEachMisspelling(w, note);
     }
+  });
+  // Whose spelling answers each way the list's spellings answer; a
+  // candidate answering as another word's spelling would make it unroutable.
+  std::map<Signature, std::uint32_t> owner;
+  for (std::uint32_t w = 0; w < list.words.size(); ++w) owner.try_emplace(questions.Of(list.words[w]), w);
+  for (const auto& o : list.others) owner.try_emplace(questions.Of(o.text), o.word);
+  std::vector<std::vector<std::string>> likely(list.words.size());
+  for (std::uint32_t w = 0; w < list.words.size(); ++w) {
+    stopped();
+    ForEachMisspelling(list.words[w], [&](std::string_view s) {
+      // Taken anyway to the word, or never to be told from another's.
+      if (owner.try_emplace(questions.Of(s), w).second) likely[w].emplace_back(s);
+    });
+  }
   return likely;
 }
 
-std::string SpellingsLine(const Spellings& list, std::uint32_t word, const std::vector<std::string>& more) {
-  std::string line = list.words[word];
-  for (const auto& o : list.others)
-    if (o.word == word) (line += kSpellingMark) += o.text;
-  for (const auto& m : more) (line += kSpellingMark) += m;
-  return line;
+void KeepTree(const Spellings& list, const SolveOptions& options, std::vector<std::vector<std::string>>& likely) {
+  Work work(options.check, options.stop);
+  const auto hasTree = [&](const Spellings& l) {
+    const Items items = MakeItems(l.words, l.others, options.asking);
+    return work.Spend(items.Size()) && Solvable(items.sigs, options.misses, &work, items.word);
+  };
+  if (!hasTree(list)) return;  // no tree to keep, or too hard to tell
+  Spellings more{list.words, list.others, {}};
+  for (std::uint32_t w = 0; w < likely.size(); ++w)
+    for (const auto& s : likely[w]) more.others.push_back({s, w});
+  if (hasTree(more)) return;
+  more.others = list.others;
+  for (std::uint32_t w = 0; w < likely.size(); ++w)
+    std::erase_if(likely[w], [&](const std::string& s) {
+      more.others.push_back({s, w});
+      if (!work.Exhausted() && hasTree(more)) return false;
+      more.others.pop_back();
+      return true;
+    });
+}
+
+LineList SpellingsLines(const Spellings& list, const std::vector<std::vector<std::string>>& more) {
+  LineList lines(list.words);
+  for (const auto& o : list.others) (lines[o.word] += kSpellingMark) += o.text;
+  for (std::size_t w = 0; w < more.size() && w < lines.size(); ++w)
+    for (const auto& m : more[w]) (lines[w] += kSpellingMark) += m;
+  return lines;
 }
 
 }  // namespace orvella

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -30,21 +31,28 @@ std::vector<Astray> CheckSpellings(const Spellings& list, const LetterTree& tree
 // else the tree of the words alone.
 Solution SpellingCheckTree(const Spellings& list, const SolveOptions& options, bool routed);
 
-// Spellings a spectator may well write for a word, one change each, by the
-// rules of MisspellingRules(), in the order of the rules and then of the
-// places they apply at. Case follows the word's.
-std::vector<std::string> Misspellings(const std::string& word);
-
 // The rules, one line each, with an example: "i and y swapped: Libra as Lybra".
 std::vector<std::string> MisspellingRules();
 
-// Each word's likely misspellings that `asking`'s questions tell from the
-// word and from its other spellings (the rest the tree reaches anyway), and
-// that no word of the list already spells; by the words' index.
-std::vector<std::vector<std::string>> LikelyMisspellings(const Spellings& list, const Asking& asking);
+// Each word's likely misspellings (one change each, by the rules of
+// MisspellingRules(), in the order of the rules and then of their places;
+// case follows the word's) that `asking`'s questions tell from every
+// spelling of the list and from the candidates before them: the rest the
+// tree reaches anyway, or they would make the list unroutable. By the words'
+// index. Time and memory grow with the list's length alone, as a long word
+// makes a bounded number of candidates. Throws Cancelled once `stop` is set.
+std::vector<std::vector<std::string>> LikelyMisspellings(const Spellings& list, const Asking& asking,
+                                                       const std::atomic<bool>* stop = nullptr);
 
-// A line of a list with variants: the word, then its other spellings, each
-// after the mark.
-std::string SpellingsLine(const Spellings& list, std::uint32_t word, const std::vector<std::string>& more = {});
+// Keeps of `likely` (LikelyMisspellings of the list) only what leaves the
+// list's tree with the options' misses and questions, should it have one:
+// all, or else each word's candidates in list order while the tree holds,
+// and none once the options' check work runs out. Any part of what is left
+// may then be added. Throws Cancelled once the options' stop is set.
+void KeepTree(const Spellings& list, const SolveOptions& options, std::vector<std::vector<std::string>>& likely);
+
+// The lines of a list with variants: each word, then its other spellings
+// and then `more` of it (by the words' index), each after the mark.
+LineList SpellingsLines(const Spellings& list, const std::vector<std::vector<std::string>>& more = {});
 
 }  // namespace orvella

@@ -155,6 +155,8 @@ const CliCase kCases[] = {
      0, "NOX -> NO\n", "1 of 4 variants go astray\n"},
     {"LikelyMisspellings", {"--likely-misspellings"}, "Aquarius\nLibra|Lybra\n", kUtf8, 0,
      "Aquarius|Aquarious|Aquaryus|Aquariuz\nLibra|Lybra\n", ""},
+    // Tic as Tik answers as Kit does: offered, it would leave the list no tree.
+    {"LikelyMisspellingsKeepTheWordsApart", {"--likely-misspellings"}, "Tic\nKit\n", kUtf8, 0, "Tic|Tyc\nKit|Kyt\n", ""},
     // Questions of other kinds: NO and ON have the same letters, not the same first letter.
     {"AskFirst", {"--ask", "contains,first"}, "NO\nON\n", kUtf8, 0, "first N\n   - ON\n\n- NO\n", ""},
     {"AskKindsInLowerCaseHeadings", {"--ask", "last,first"}, "AB\nBA\nCA\n", kUtf8, 0,

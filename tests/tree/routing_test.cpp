@@ -13,6 +13,8 @@
 #include "tree/spellings.h"
 #include "tree/suggest.h"
 #include "tree/texts.h"
+#include "tree/variants.h"
+#include "tree/work.h"
 
 namespace orvella {
 namespace {
@@ -178,6 +180,70 @@ TEST(SuggestTest, SaysWhichSpellingsClashAndWhenAvoidedLettersAreTheReason) {
   EXPECT_EQ(Reasons(plain.words, avoided),
             (std::vector<std::string>{"BAT and PAT cannot be told apart by the questions asked",
                                       "avoiding B and P leaves no tree"}));
+}
+
+}  // namespace
+}  // namespace orvella
+
+namespace orvella {
+namespace {
+
+// Whether two spellings answer every question `asking` may ask alike.
+bool Alike(const std::string& a, const std::string& b, const Asking& asking) {
+  for (int k = 0; k < kKinds; ++k)
+    for (int l = 1; l <= 255; ++l) {
+      const Question q{static_cast<Kind>(k), static_cast<unsigned char>(l)};
+      if ((asking.kinds & KindBit(q.kind)) && !asking.Avoids(q.letter) && Answers(a, q) != Answers(b, q)) return false;
+    }
+  return true;
+}
+
+TEST(LikelyMisspellingsTest, NoneThatAnotherWordsSpellingAlsoReaches) {
+  // Tic as Tik answers as Kit does, and Kit as Cit as Tic does.
+  EXPECT_EQ(LikelyMisspellings(PlainSpellings({"Tic", "Kit"}), {}),
+            (std::vector<std::vector<std::string>>{{"Tyc"}, {"Kyt"}}));
+  const Asking askings[] = {{}, {kAllKinds, ""}, {KindBit(Kind::First) | KindBit(Kind::Double), "s"}};
+  for (std::uint64_t seed = 1; seed <= 30; ++seed)
+    for (const auto& asking : askings) {
+      const Spellings list = PlainSpellings(wordgen::DictionaryWords(25, seed));
+      const auto likely = LikelyMisspellings(list, asking);
+      // Every spelling with its word: the list's, then the candidates.
+      std::vector<std::pair<std::string, std::size_t>> all;
+      for (std::size_t w = 0; w < list.words.size(); ++w) all.emplace_back(list.words[w], w);
+      for (std::size_t w = 0; w < likely.size(); ++w)
+        for (const auto& s : likely[w]) {
+          for (const auto& [other, word] : all)
+            EXPECT_FALSE(Alike(s, other, asking)) << s << " of " << list.words[w] << " as " << other << ", seed " << seed;
+          all.emplace_back(s, w);
+        }
+    }
+}
+
+TEST(LikelyMisspellingsTest, WhatIsKeptLeavesTheTree) {
+  int trimmed = 0;
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    const Spellings list = PlainSpellings(wordgen::DictionaryWords(12, seed));
+    const SolveOptions options{.misses = 2};
+    if (!Solve(list.words, options).tree) continue;
+    auto likely = LikelyMisspellings(list, {});
+    std::size_t before = 0, after = 0;
+    for (const auto& l : likely) before += l.size();
+    KeepTree(list, options, likely);
+    Spellings more = list;
+    for (std::uint32_t w = 0; w < likely.size(); ++w)
+      for (const auto& s : likely[w]) {
+        more.others.push_back({s, w});
+        ++after;
+      }
+    EXPECT_TRUE(SolveSpellings(more, options).tree) << "seed " << seed;
+    trimmed += after < before;
+  }
+  EXPECT_GT(trimmed, 0) << "no list lost a tree to its candidates: the case shows nothing";
+}
+
+TEST(LikelyMisspellingsTest, StopFlagCancels) {
+  const std::atomic<bool> stop{true};
+  EXPECT_THROW(LikelyMisspellings(PlainSpellings({"Libra", "Leo"}), {}, &stop), Cancelled);
 }
 
 }  // namespace
