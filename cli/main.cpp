@@ -16,11 +16,9 @@
 #include "cli/walk.h"
 #include "listfile/cp1252.h"
 #include "listfile/linefile.h"
+#include "page/build.h"
 #include "page/page.h"
-#include "tree/fixed.h"
 #include "tree/search.h"
-#include "tree/slips.h"
-#include "tree/weights.h"
 #include "tree/suggest.h"
 #include "tree/texts.h"
 #include "tree/tradeoffs.h"
@@ -138,42 +136,13 @@ void PrintTradeoffs(const orvella::Spellings& list, const orvella::cli::Options&
   for (const auto& line : orvella::TradeoffLines(rows)) PrintLine(line, encoding);
 }
 
-// The suggestion looks for a plain tree: with a slip, it says so.
-constexpr const char* kPlainSuggestion =
-    "The suggestion looks for a tree without a slip; one that allows for the slip may need more words dropped.";
-
-// Why a list has no tree that allows for the slip: which allowance has one.
-std::string NoSlipTree(const orvella::Spellings& list, orvella::SolveOptions options,
-                       const orvella::Solution& solution) {
-  const int misses = options.misses;
-  if (!solution.optimal) return "Too hard to settle within the work allowed.";
-  const std::string text = "No tree finds the word after a slip with " + std::to_string(misses);
-  options.goal = orvella::Goal::First;
-  // The larger allowances share half of one search's work, so that the
-  // answer takes about as long as the search that found none.
-  if (misses < orvella::kMostMisses) options.check /= 2 * static_cast<std::uint64_t>(orvella::kMostMisses - misses);
-  for (options.misses = misses + 1; options.misses <= orvella::kMostMisses; ++options.misses) {
-    const orvella::Solution larger = orvella::SolveSpellings(list, options);
-    if (larger.tree)
-      return text + (misses == 1 ? " miss; " : " misses; ") + std::to_string(options.misses) + " misses have one.";
-    if (!larger.optimal)
-      return text + (misses == 1 ? " miss; " : " misses; ") + std::to_string(options.misses) +
-             " are too hard to settle within the work allowed.";
-  }
-  if (misses >= orvella::kMostMisses) return text + " misses.";
-  return text + " to " + std::to_string(orvella::kMostMisses) + " misses.";
-}
-
 int Run(const orvella::cli::Options& options) {
   orvella::cli::CheckChart(options.chart);
   LineList lines;
   const Encoding encoding = ReadWords(options.wordFile, options.encoding, lines);
-  std::vector<std::uint64_t> weights;
-  if (options.weights) weights = orvella::TakeWeights(lines);
   // The spelling check reads the variants that the tree then leaves out.
   const bool variants = options.variants || options.checkSpellings || options.likelyMisspellings;
-  orvella::Spellings list = variants ? orvella::ParseSpellings(lines) : orvella::PlainSpellings(std::move(lines));
-  list.weights = std::move(weights);
+  const orvella::Spellings list = orvella::page::ListOf(std::move(lines), variants, options.weights);
   const LineList& words = list.words;
   const int misses = options.solve.misses;
   if (options.suggest) {
@@ -186,7 +155,7 @@ int Run(const orvella::cli::Options& options) {
     for (auto i : s.drop) PrintLine(words[i], encoding);
     if (!Flushed()) throw std::runtime_error(OutputError());
     for (const auto& reason : orvella::Reasons(words, s)) std::cerr << orvella::Encoded(reason, encoding) << '\n';
-    if (options.solve.slip != orvella::Slip::None) Tell(kPlainSuggestion);
+    if (options.solve.slip != orvella::Slip::None) Tell(std::string(orvella::page::kPlainSuggestion));
     return orvella::cli::kExitOk;
   }
   if (options.likelyMisspellings) {
@@ -217,30 +186,12 @@ int Run(const orvella::cli::Options& options) {
     if (!std::cout.flush()) throw std::runtime_error(OutputError());
   } else if (chart || page) {
     // The chart or the page is the answer: nothing on standard output.
-  } else if (solution.tree) {
-    orvella::ForEachLine(words, *solution.tree, [&](const std::string& line) { PrintLine(line, encoding); });
   } else {
-    PrintLine(orvella::kNoSolution, encoding);
+    orvella::page::ForEachResultLine(words, solution, [&](const std::string& line) { PrintLine(line, encoding); });
   }
   if (!Flushed()) throw std::runtime_error(OutputError());  // before any file is written
-  if (!solution.tree && options.solve.slip != orvella::Slip::None) Tell(NoSlipTree(list, options.solve, solution));
-  if (!solution.tree && options.solve.fixed) Tell(orvella::NoFixedText(list, options.solve, solution));
-  if (options.stats) {
-    // With a fixed sequence its sentence above says why: the words to drop
-    // would be for a tree that asks anything.
-    if (!solution.tree && !options.solve.fixed) {
-      const orvella::Suggestion s = orvella::Suggest(list, options.solve.asking, misses);
-      Tell(orvella::Summary(words, s));
-      if (options.solve.slip != orvella::Slip::None && !s.drop.empty()) Tell(kPlainSuggestion);
-    } else if (solution.tree && !solution.tree->Empty()) {
-      std::string line = orvella::StatsLine(orvella::StatsOf(*solution.tree), solution.optimal);
-      if (options.solve.slip != orvella::Slip::None) line += " \xB7 " + orvella::SlipText(*solution.tree);
-      if (options.solve.fixed) line += " \xB7 " + orvella::FixedText(*solution.tree);
-      if (!list.weights.empty())
-        line += " \xB7 " + orvella::ExpectedText(orvella::ExpectedOf(*solution.tree, list.weights));
-      Tell(line);
-    }
-  }
+  for (const auto& sentence : orvella::page::NotesOf(list, options.solve, solution, options.stats).sentences)
+    Tell(sentence);
   if (!options.resultFile.empty()) orvella::Write(options.resultFile, orvella::ResultLines(words, solution), encoding);
   return orvella::cli::kExitOk;
 }

@@ -6,6 +6,71 @@
   const doc = JSON.parse(document.getElementById("tree").textContent);
   const $ = (id) => document.getElementById(id);
 
+  // ---- The core: orvella-tree's build, in a worker -----------------------
+
+  // The core's script and WebAssembly ride in the page, in elements it does
+  // not run; a worker is made of them at the first call. Cancel ends the
+  // worker, and the next call starts another.
+  const coreScript = $("core").textContent;
+  const coreBinary = $("core-binary").textContent;
+  const hasCore = coreScript !== "" && coreBinary !== "";
+  const core = { worker: null, calls: new Map(), next: 0, wasm: null };
+
+  function failCalls(why) {
+    for (const { reject } of core.calls.values()) reject(new Error(why));
+    core.calls.clear();
+  }
+  function startCore() {
+    if (!core.wasm) core.wasm = Uint8Array.from(atob(coreBinary), (c) => c.charCodeAt(0));
+    const url = URL.createObjectURL(new Blob([coreScript], { type: "text/javascript" }));
+    const worker = new Worker(url);
+    worker.onmessage = (e) => {
+      URL.revokeObjectURL(url);
+      if (e.data.failed) {
+        failCalls("The core did not start: " + e.data.failed);
+        return;
+      }
+      const waiting = core.calls.get(e.data.id);
+      core.calls.delete(e.data.id);
+      if (e.data.answer.error !== undefined) waiting.reject(new Error(e.data.answer.error));
+      else waiting.resolve(e.data.answer);
+    };
+    worker.onerror = (e) => {
+      e.preventDefault();
+      failCalls("The core failed: " + e.message);
+    };
+    const bytes = core.wasm.slice().buffer;  // each worker its own copy, handed over
+    worker.postMessage({ wasm: bytes }, [bytes]);
+    core.worker = worker;
+  }
+  // Calls the core: a promise of its answer, rejected with the reason the
+  // core gives.
+  function callCore(call, ...args) {
+    if (!hasCore) return Promise.reject(new Error("This page has no core to build with."));
+    if (!core.worker) startCore();
+    return new Promise((resolve, reject) => {
+      const id = core.next++;
+      core.calls.set(id, { resolve, reject });
+      core.worker.postMessage({ id, call, args });
+    });
+  }
+  // Ends the work under way: its calls are rejected with "Cancelled."
+  function cancelCore() {
+    if (!core.worker) return;
+    core.worker.terminate();
+    core.worker = null;
+    failCalls("Cancelled.");
+  }
+
+  // For scripts: orvella-tree's build of a list (one word a line) with the
+  // command line's settings by name, {misses: 3, goal: "fewest-questions",
+  // ask: "contains,first", variants: true, avoid: "BD", slip: "any",
+  // weights: true}. A promise of {lines, json}: the lines orvella-tree
+  // prints, without their ends, and the document --json prints.
+  window.orvella = {
+    build: (text, settings) => callCore("build", String(text), settings || {}).then((a) => ({ lines: a.lines, json: a.json })),
+  };
+
   // What every mode says when there is nothing to walk; empty when there is.
   const nothing = !doc.found ? "No Solution found!" : doc.tree === null ? "The word list is empty." : "";
   const root = nothing ? null : doc.tree;
