@@ -50,9 +50,10 @@ extern "C" {
 
 // The tree of the list `text` (UTF-8, one word a line) with `settings` (see
 // page::SettingsOf): {"lines": what orvella-tree prints, "json": what it
-// prints with --json, "notes": what it tells with --stats, and without a
-// tree "drop": the words to drop}, or {"error": why not}.
-EMSCRIPTEN_KEEPALIVE const char* orvella_build(const char* text, const char* settings) {
+// prints with --json, "notes": what it tells (with `stats`, as with
+// --stats), and with `stats` and without a tree "drop": the words to drop},
+// or {"error": why not}.
+EMSCRIPTEN_KEEPALIVE const char* orvella_build(const char* text, const char* settings, bool stats) {
   try {
     const auto s = orvella::page::SettingsOf(json::parse(settings));
     LineList lines;
@@ -61,7 +62,7 @@ EMSCRIPTEN_KEEPALIVE const char* orvella_build(const char* text, const char* set
     const orvella::Solution solution = orvella::SolveSpellings(list, s.solve);
     LineList printed;
     orvella::page::ForEachResultLine(list.words, solution, [&](const std::string& line) { printed.push_back(line); });
-    const auto notes = orvella::page::NotesOf(list, s.solve, solution, true);
+    const auto notes = orvella::page::NotesOf(list, s.solve, solution, stats);
     json doc = {{"lines", Utf8Lines(printed)},
                 {"json", orvella::page::TreeDocument(list.words, s.solve, solution, list.weights)},
                 {"notes", Utf8Lines(notes.sentences)}};

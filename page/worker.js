@@ -21,9 +21,9 @@
   const answer = (at) => JSON.parse(core.UTF8ToString(at));
 
   const CALLS = {
-    // {lines, json, notes, drop?} or {error}
-    build: (text, settings) =>
-      withText(text, (t) => withText(JSON.stringify(settings || {}), (s) => answer(core._orvella_build(t, s)))),
+    // {lines, json, notes, drop?} or {error}; `stats` as orvella-tree's --stats.
+    build: (text, settings, stats) =>
+      withText(text, (t) => withText(JSON.stringify(settings || {}), (s) => answer(core._orvella_build(t, s, stats)))),
     // A file's bytes as the program reads them: {text, encoding} or {error}.
     read: (bytes) => {
       const at = core._malloc(bytes.length || 1);
