@@ -656,6 +656,7 @@
       avoid: $("set-avoid").value,
       slip: $("set-slip").value,
       weights: $("set-weights").checked,
+      fixed: $("set-fixed").checked,
     };
   }
   // Settings kept from an earlier visit; any that no longer fit are left as they are.
@@ -673,6 +674,7 @@
     }
     $("set-variants").checked = s.variants === true;
     $("set-weights").checked = s.weights === true;
+    $("set-fixed").checked = s.fixed === true;
     $("set-avoid").value = typeof s.avoid === "string" ? s.avoid : "";
   }
   // The list and the settings stay in the browser between visits.

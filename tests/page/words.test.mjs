@@ -107,6 +107,14 @@ const CASES = [
       await tap(page, "#set-weights");
       await page.select("#set-goal", "fewest-misses");
     } },
+  { name: "a fixed sequence", words: ZODIAC, args: ["--fixed", "--misses", "3"], set: async (page) => {
+    await tap(page, "#set-fixed");
+    await page.select("#set-misses", "3");
+  } },
+  { name: "no fixed sequence", words: ZODIAC, args: ["--fixed", "--misses", "0"], set: async (page) => {
+    await tap(page, "#set-fixed");
+    await page.select("#set-misses", "0");
+  } },
   { name: "no tree", words: ["NO", "ON", "CAT", "ACT", "Leo"], args: [], set: async () => {} },
   { name: "no tree with a slip", words: ["NO", "ON", "CAT"], args: ["--slip", "any"], set: (page) => page.select("#set-slip", "any") },
 ];
