@@ -121,8 +121,11 @@ describe("no tree", () => {
     for (const c of cases) {
       const { url } = lists.page(c.words, c.args);
       const page = await open(browser, url);
+      // A page of no list opens where one is written, where it can build.
+      const opened = (await state(page)).mode;
+      assert.equal(opened, !c.words.length && process.env.ORVELLA_CORE === "1" ? "words" : "walk");
+      if (opened !== "walk") await tap(page, "#tab-walk");
       const walk = await state(page);
-      assert.equal(walk.mode, "walk");
       assert.equal(walk.question, c.says);
       for (const id of ["#yes", "#no", "#back", "#again"])
         assert.ok(await page.$eval(id, (b) => b.disabled), id);

@@ -132,7 +132,9 @@ describe("words", { skip }, () => {
         const got = await shown(page);
         assert.equal(got.lines, expected.lines, c.name);
         assert.equal(got.status, expected.notes, c.name);
-        assert.equal(got.drop, expected.doc.found ? "" : "Words to drop: " + expected.drop.join(", "), c.name);
+        // A fixed sequence's sentence says why there is none: no words to drop.
+        const drops = !expected.doc.found && !c.args.includes("--fixed");
+        assert.equal(got.drop, drops ? "Words to drop: " + expected.drop.join(", ") : "", c.name);
         // The other modes follow the new tree.
         await tap(page, "#tab-walk");
         assert.equal((await state(page)).question, expected.doc.found ? question(expected.doc.tree) : "No Solution found!");
