@@ -16,11 +16,9 @@
 #include "cli/walk.h"
 #include "listfile/cp1252.h"
 #include "listfile/linefile.h"
+#include "page/build.h"
 #include "page/page.h"
-#include "tree/fixed.h"
 #include "tree/search.h"
-#include "tree/slips.h"
-#include "tree/weights.h"
 #include "tree/suggest.h"
 #include "tree/texts.h"
 #include "tree/tradeoffs.h"
@@ -142,12 +140,9 @@ int Run(const orvella::cli::Options& options) {
   orvella::cli::CheckChart(options.chart);
   LineList lines;
   const Encoding encoding = ReadWords(options.wordFile, options.encoding, lines);
-  std::vector<std::uint64_t> weights;
-  if (options.weights) weights = orvella::TakeWeights(lines);
   // The spelling check reads the variants that the tree then leaves out.
   const bool variants = options.variants || options.checkSpellings || options.likelyMisspellings;
-  orvella::Spellings list = variants ? orvella::ParseSpellings(lines) : orvella::PlainSpellings(std::move(lines));
-  list.weights = std::move(weights);
+  const orvella::Spellings list = orvella::page::ListOf(std::move(lines), variants, options.weights);
   const LineList& words = list.words;
   if (options.suggest) {
     const orvella::Suggestion s = orvella::Suggest(list, options.solve);
@@ -189,31 +184,12 @@ int Run(const orvella::cli::Options& options) {
     if (!std::cout.flush()) throw std::runtime_error(OutputError());
   } else if (chart || page) {
     // The chart or the page is the answer: nothing on standard output.
-  } else if (solution.tree) {
-    orvella::ForEachLine(words, *solution.tree, [&](const std::string& line) { PrintLine(line, encoding); });
   } else {
-    PrintLine(orvella::NoTreeLine(solution), encoding);
+    orvella::page::ForEachResultLine(words, solution, [&](const std::string& line) { PrintLine(line, encoding); });
   }
   if (!Flushed()) throw std::runtime_error(OutputError());  // before any file is written
-  if (!solution.tree && options.solve.slip != orvella::Slip::None)
-    Tell(orvella::NoSlipTree(list, options.solve, solution.optimal));
-  if (!solution.tree && options.solve.fixed) Tell(orvella::NoFixedText(list, options.solve, solution));
-  if (options.stats) {
-    // With a fixed sequence its sentence above says why: the words to drop
-    // would be for a tree that asks anything.
-    if (!solution.tree && !options.solve.fixed) {
-      // A search that gave up on a list with a tree has no words to drop.
-      if (const std::string why = orvella::Summary(words, orvella::Suggest(list, options.solve)); !why.empty())
-        Tell(why);
-    } else if (solution.tree && !solution.tree->Empty()) {
-      std::string line = orvella::StatsLine(orvella::StatsOf(*solution.tree), solution.optimal);
-      if (options.solve.slip != orvella::Slip::None) line += " \xB7 " + orvella::SlipText(*solution.tree);
-      if (options.solve.fixed) line += " \xB7 " + orvella::FixedText(*solution.tree);
-      if (!list.weights.empty())
-        line += " \xB7 " + orvella::ExpectedText(orvella::ExpectedOf(*solution.tree, list.weights));
-      Tell(line);
-    }
-  }
+  for (const auto& sentence : orvella::page::NotesOf(list, options.solve, solution, options.stats).sentences)
+    Tell(sentence);
   if (!options.resultFile.empty()) orvella::Write(options.resultFile, orvella::ResultLines(words, solution), encoding);
   return orvella::cli::kExitOk;
 }

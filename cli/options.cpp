@@ -9,6 +9,7 @@
 
 #include "cli/filename.h"
 #include "listfile/cp1252.h"
+#include "page/build.h"
 #include "version.h"
 
 namespace orvella::cli {
@@ -16,21 +17,10 @@ namespace orvella::cli {
 namespace {
 
 using page::kGoals;
+using page::KindNames;
 
 const std::map<std::string, std::optional<Encoding>> kEncodings{
     {"auto", std::nullopt}, {"utf-8", Encoding::Utf8}, {"windows-1252", Encoding::Windows1252}};
-
-// The names of a list such as "contains,first".
-std::vector<std::string> KindNames(const std::string& text) {
-  std::vector<std::string> names{""};
-  for (char c : text) {
-    if (c == ',')
-      names.emplace_back();
-    else
-      names.back().push_back(c);
-  }
-  return names;
-}
 
 // An argument as Windows-1252 bytes: UTF-8 converted where it is UTF-8 that
 // the code page holds, else the bytes as they are.

@@ -59,18 +59,6 @@ void FromUtf8(LineList& lines, std::string_view name) {
   }
 }
 
-void PutLines(std::ostream& out, const LineList& lines, Encoding encoding) {
-  if (encoding == Encoding::Utf8WithBom) out << kUtf8Bom;
-  for (const auto& line : lines) {
-    if (!out) return;  // the disk is full: no use making the rest
-    if (encoding == Encoding::Windows1252 || IsAscii(line))
-      out << line;
-    else
-      out << Cp1252ToUtf8(line);
-    out << "\r\n";
-  }
-}
-
 // `expected`: the input's size where it is known, else 0.
 Encoding ReadLines(std::istream& in, std::string_view name, LineList& target, std::optional<Encoding> forced,
                    std::uintmax_t expected) {
@@ -118,6 +106,18 @@ void Write(const fs::path& fileName, const LineList& source, Encoding encoding) 
   detail::Write(fileName, source, encoding, nullptr);
 }
 
+void Write(std::ostream& out, const LineList& lines, Encoding encoding) {
+  if (encoding == Encoding::Utf8WithBom) out << kUtf8Bom;
+  for (const auto& line : lines) {
+    if (!out) return;  // the disk is full: no use making the rest
+    if (encoding == Encoding::Windows1252 || IsAscii(line))
+      out << line;
+    else
+      out << Cp1252ToUtf8(line);
+    out << "\r\n";
+  }
+}
+
 std::string Encoded(std::string_view bytes, Encoding encoding) {
   return encoding == Encoding::Windows1252 ? std::string(bytes) : Cp1252ToUtf8(bytes);
 }
@@ -127,7 +127,7 @@ namespace detail {
 void Write(const fs::path& fileName, const LineList& source, Encoding encoding, const WriteFilter& filter,
            const SyncHook& sync) {
   WriteFileAtomically(
-      fileName, [&](std::ostream& out) { PutLines(out, source, encoding); }, filter, sync);
+      fileName, [&](std::ostream& out) { orvella::Write(out, source, encoding); }, filter, sync);
 }
 
 }  // namespace detail

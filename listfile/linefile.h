@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <istream>
+#include <ostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,10 @@ Encoding Read(std::istream& in, std::string_view name, LineList& target, std::op
 // is on disk, so that a failed save leaves the old file as it was.
 void Write(const std::filesystem::path& fileName, const LineList& source,
            Encoding encoding = Encoding::Windows1252);
+
+// The bytes of such a file, on a stream: every entry followed by CR LF in
+// `encoding`. Stops once the stream fails.
+void Write(std::ostream& out, const LineList& source, Encoding encoding = Encoding::Windows1252);
 
 // Windows-1252 bytes as text in `encoding`, without a byte-order mark: what
 // the command line prints.

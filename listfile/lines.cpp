@@ -28,7 +28,8 @@ bool LineSplitter::Add(std::string_view piece) {
   const auto isEnd = [](char c) { return c == '\r' || c == '\n'; };
   for (auto at = piece.begin(); at != piece.end();) {
     const auto end = std::find_if(at, piece.end(), isEnd);
-    const std::string_view text(at, end);
+    const std::string_view text = piece.substr(static_cast<std::size_t>(at - piece.begin()),
+                                               static_cast<std::size_t>(end - at));
     if (end == piece.end()) {
       // The line goes on in the next piece: at most the rest of the input.
       if (line_.empty()) line_.reserve(text.size() + expected_);

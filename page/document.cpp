@@ -93,7 +93,8 @@ json StatsDocument(const TreeStats& s) {
 json TradeoffsDocument(const std::vector<Tradeoff>& rows) {
   json doc = json::array();
   for (const auto& row : rows) {
-    const auto slip = std::ranges::find(kSlips, row.slip, &std::pair<std::string_view, Slip>::second);
+    const auto slip =
+        std::find_if(kSlips.begin(), kSlips.end(), [&](const auto& named) { return named.second == row.slip; });
     json r = {{"misses", row.misses}, {"slip", slip->first}};
     if (row.fixed) r["fixed"] = true;
     r["tree"] = nullptr;

@@ -3,12 +3,80 @@
 // rehearsal window has them. Everything it shows of the list goes in as text
 // (textContent), never as markup.
 (() => {
-  const doc = JSON.parse(document.getElementById("tree").textContent);
+  let doc = JSON.parse(document.getElementById("tree").textContent);
   const $ = (id) => document.getElementById(id);
 
-  // What every mode says when there is nothing to walk; empty when there is.
-  const nothing = !doc.found ? "No Solution found!" : doc.tree === null ? "The word list is empty." : "";
-  const root = nothing ? null : doc.tree;
+  // ---- The core: orvella-tree's build, in a worker -----------------------
+
+  // The core's script and WebAssembly ride in the page, in elements it does
+  // not run; a worker is made of them at the first call. Cancel ends the
+  // worker, and the next call starts another.
+  const coreScript = $("core").textContent;
+  const coreBinary = $("core-binary").textContent;
+  const hasCore = coreScript !== "" && coreBinary !== "";
+  const core = { worker: null, calls: new Map(), next: 0, wasm: null };
+
+  function failCalls(why) {
+    for (const { reject } of core.calls.values()) reject(new Error(why));
+    core.calls.clear();
+  }
+  function startCore() {
+    if (!core.wasm) core.wasm = Uint8Array.from(atob(coreBinary), (c) => c.charCodeAt(0));
+    const url = URL.createObjectURL(new Blob([coreScript], { type: "text/javascript" }));
+    const worker = new Worker(url);
+    worker.onmessage = (e) => {
+      URL.revokeObjectURL(url);
+      if (e.data.failed) {
+        worker.terminate();
+        core.worker = null;  // the next call tries a new one
+        failCalls("The core did not start: " + e.data.failed);
+        return;
+      }
+      const waiting = core.calls.get(e.data.id);
+      core.calls.delete(e.data.id);
+      if (e.data.answer.error !== undefined) waiting.reject(new Error(e.data.answer.error));
+      else waiting.resolve(e.data.answer);
+    };
+    worker.onerror = (e) => {
+      e.preventDefault();
+      failCalls("The core failed: " + e.message);
+    };
+    const bytes = core.wasm.slice().buffer;  // each worker its own copy, handed over
+    worker.postMessage({ wasm: bytes }, [bytes]);
+    core.worker = worker;
+  }
+  // Calls the core: a promise of its answer, rejected with the reason the
+  // core gives.
+  function callCore(call, ...args) {
+    if (!hasCore) return Promise.reject(new Error("This page has no core to build with."));
+    if (!core.worker) startCore();
+    return new Promise((resolve, reject) => {
+      const id = core.next++;
+      core.calls.set(id, { resolve, reject });
+      core.worker.postMessage({ id, call, args });
+    });
+  }
+  // Ends the work under way: its calls are rejected with "Cancelled."
+  function cancelCore() {
+    if (!core.worker) return;
+    core.worker.terminate();
+    core.worker = null;
+    failCalls("Cancelled.");
+  }
+
+  // For scripts: orvella-tree's build of a list (one word a line) with the
+  // command line's settings by name, {misses: 3, goal: "fewest-questions",
+  // ask: "contains,first", variants: true, avoid: "BD", slip: "any",
+  // weights: true}. A promise of {lines, json}: the lines orvella-tree
+  // prints, without their ends, and the document --json prints.
+  window.orvella = {
+    build: (text, settings) =>
+      callCore("build", String(text), settings || {}, false).then((a) => ({ lines: a.lines, json: a.json })),
+  };
+
+  // What every mode says when there is nothing to walk, empty when there
+  // is; the tree's first question or word. Set by takeTree.
+  let nothing = "", root = null;
 
   const isLeaf = (node) => "word" in node;
 
@@ -67,9 +135,9 @@
 
   // Every leaf that honest answers reach, with its path, no-branch first as
   // the lines show them: a leaf only a slip reaches is no word to drill.
-  const leaves = [];
-  if (root) {
-    const stack = [{ node: root, path: [] }];
+  function leavesOf(root) {
+    const leaves = [];
+    const stack = root ? [{ node: root, path: [] }] : [];
     while (stack.length) {
       const { node, path } = stack.pop();
       if (isLeaf(node)) {
@@ -79,11 +147,12 @@
         stack.push({ node: node.no, path: path.concat([{ node, yes: false }]) });
       }
     }
+    return leaves;
   }
 
   // ---- Walk, and Perform on the same walk --------------------------------
 
-  const walk = { nodes: root ? [root] : [], steps: [] };
+  const walk = { nodes: [], steps: [] };
   const here = () => walk.nodes[walk.nodes.length - 1];
   const atWord = () => root !== null && isLeaf(here());
 
@@ -177,9 +246,9 @@
 
   const BOXES = 5;
   // Each word's own path: a leaf that only other spellings reach names its
-  // spellings, and is no word of its own to drill.
-  const drilled = leaves.filter((l) => !l.leaf.spellings);
-  const quizWords = drilled.map((l) => l.leaf.word);
+  // spellings, and is no word of its own to drill. Set by takeTree, as are
+  // the words, where their boxes are kept, and the kinds asked.
+  let drilled = [], quizWords = [], storageKey = "", KINDS = [], asksKinds = false;
 
   // The boxes are kept for this list, whatever its order, in the browser.
   function listKey() {
@@ -191,7 +260,6 @@
     };
     return "orvella-boxes-" + hash(2166136261) + hash(0x9e3779b9);
   }
-  const storageKey = listKey();
 
   function loadBoxes() {
     let kept = {};
@@ -240,11 +308,10 @@
   }
 
   // `kind`: the kind chosen for the question now, while the quiz asks kinds.
-  const quiz = { boxes: loadBoxes(), word: 0, marks: [], kind: null };
+  const quiz = { boxes: [], word: 0, marks: [], kind: null };
   const quizPath = () => drilled[quiz.word].path;
   const quizDone = () => quiz.marks.length === quizPath().length;
   const quizMissed = () => quiz.marks.includes(false);
-  if (drilled.length) quiz.word = pickWord(-1);
 
   // Whether a typed character is the letter a question asks, as the program's
   // quiz has it: ASCII letters in either case, any other character only as
@@ -256,14 +323,13 @@
   // A tree that asks more than one kind of question is drilled kind and
   // letter: each question's kind first, by its key or its button, then its
   // letter. Kinds in the program's order, each with its key.
-  const KINDS = [
+  const ALL_KINDS = [
     { kind: "contains", key: "c", name: "Contains" },
     { kind: "first", key: "f", name: "First" },
     { kind: "last", key: "l", name: "Last" },
     { kind: "second", key: "s", name: "Second" },
     { kind: "double", key: "d", name: "Double" },
-  ].filter((k) => drilled.some((l) => l.path.some((s) => kindOf(s.node) === k.kind)));
-  const asksKinds = KINDS.length > 1;
+  ];
 
   function chooseKind(kind) {
     if (!drilled.length || quizDone() || !asksKinds || quiz.kind) return;
@@ -313,9 +379,24 @@
     $(pad).appendChild(b);
     return b;
   };
-  if (asksKinds) for (const k of KINDS) padButton(k.name, "quiz-kinds", () => chooseKind(k.kind)).dataset.kind = k.kind;
-  const padLetters = [...new Set(drilled.flatMap((l) => l.path.map((s) => s.node.ask)))].sort();
-  for (const letter of padLetters) padButton(letter, "quiz-pad", () => typed(letter));
+
+  // A new tree's words to drill, their boxes, and the pads of its kinds and letters.
+  function setUpQuiz(leaves) {
+    drilled = leaves.filter((l) => !l.leaf.spellings);
+    quizWords = drilled.map((l) => l.leaf.word);
+    storageKey = listKey();
+    KINDS = ALL_KINDS.filter((k) => drilled.some((l) => l.path.some((s) => kindOf(s.node) === k.kind)));
+    asksKinds = KINDS.length > 1;
+    quiz.boxes = loadBoxes();
+    quiz.marks = [];
+    quiz.kind = null;
+    quiz.word = drilled.length ? pickWord(-1) : 0;
+    $("quiz-kinds").replaceChildren();
+    $("quiz-pad").replaceChildren();
+    if (asksKinds) for (const k of KINDS) padButton(k.name, "quiz-kinds", () => chooseKind(k.kind)).dataset.kind = k.kind;
+    const padLetters = [...new Set(drilled.flatMap((l) => l.path.map((s) => s.node.ask)))].sort();
+    for (const letter of padLetters) padButton(letter, "quiz-pad", () => typed(letter));
+  }
 
   function showQuiz() {
     const has = drilled.length > 0;
@@ -559,9 +640,148 @@
   $("zoom-out").addEventListener("click", () => zoomTo(chart.scale * 0.8));
   $("zoom-fit").addEventListener("click", fitChart);
 
+  // ---- Words: the list, its settings, Build ------------------------------
+
+  const list = $("word-list");
+  const KIND_NAMES = ALL_KINDS.map((k) => k.kind);
+  const WORDS_KEY = "orvella-words";
+
+  // The settings as the controls have them, by the command line's names.
+  function settingsOf() {
+    return {
+      misses: Number($("set-misses").value),
+      goal: $("set-goal").value,
+      ask: KIND_NAMES.filter((k) => $("ask-" + k).checked).join(","),
+      variants: $("set-variants").checked,
+      avoid: $("set-avoid").value,
+      slip: $("set-slip").value,
+      weights: $("set-weights").checked,
+      fixed: $("set-fixed").checked,
+    };
+  }
+  // Settings kept from an earlier visit; any that no longer fit are left as they are.
+  function showSettings(s) {
+    const choose = (id, value) => {
+      const select = $(id);
+      if ([...select.options].some((o) => o.value === String(value))) select.value = String(value);
+    };
+    choose("set-misses", s.misses);
+    choose("set-goal", s.goal);
+    choose("set-slip", s.slip);
+    if (typeof s.ask === "string") {
+      const asked = s.ask.split(",").filter((k) => KIND_NAMES.includes(k));
+      if (asked.length) for (const k of KIND_NAMES) $("ask-" + k).checked = asked.includes(k);
+    }
+    $("set-variants").checked = s.variants === true;
+    $("set-weights").checked = s.weights === true;
+    $("set-fixed").checked = s.fixed === true;
+    $("set-avoid").value = typeof s.avoid === "string" ? s.avoid : "";
+  }
+  // The list and the settings stay in the browser between visits.
+  function keepWords() {
+    try {
+      localStorage.setItem(WORDS_KEY, JSON.stringify({ text: list.value, settings: settingsOf() }));
+    } catch (e) {
+      // A browser that keeps nothing still builds.
+    }
+  }
+  function restoreWords() {
+    try {
+      const kept = JSON.parse(localStorage.getItem(WORDS_KEY) || "null");
+      if (!kept) return;
+      list.value = typeof kept.text === "string" ? kept.text : "";
+      showSettings(kept.settings || {});
+    } catch (e) {
+      // Nothing kept that can be read: the defaults.
+    }
+  }
+
+  const tell = (text) => {
+    $("build-status").textContent = text;
+  };
+  let result = null;  // the lines of the last build
+  let building = false;
+
+  function build() {
+    if (!hasCore || building) return;
+    building = true;
+    keepWords();
+    const started = performance.now();
+    const tick = () => tell("Building\u2026 " + ((performance.now() - started) / 1000).toFixed(1) + " s");
+    tick();
+    const timer = setInterval(tick, 100);
+    $("build").disabled = true;
+    $("cancel").hidden = false;
+    $("progress").hidden = false;
+    callCore("build", list.value, settingsOf(), true).then(showBuilt, (e) => tell(e.message)).finally(() => {
+      clearInterval(timer);
+      building = false;
+      $("build").disabled = false;
+      $("cancel").hidden = true;
+      $("progress").hidden = true;
+    });
+  }
+  function showBuilt(a) {
+    result = a.lines;
+    $("lines").textContent = a.lines.join("\n");
+    tell(a.notes.join(" "));
+    $("drop").textContent = a.drop && a.drop.length ? "Words to drop: " + a.drop.join(", ") : "";
+    $("drop").hidden = !$("drop").textContent;
+    $("save-result").disabled = false;
+    takeTree(a.json);
+  }
+
+  // Files as the program writes them: Windows-1252, each line ended by CR LF.
+  function save(text, name) {
+    callCore("write", text).then(({ bytes }) => {
+      const link = document.createElement("a");
+      link.href = URL.createObjectURL(new Blob([bytes], { type: "text/plain" }));
+      link.download = name;
+      link.click();
+      setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+    }, (e) => tell(e.message));
+  }
+  // A list file from the device, read as the program reads it.
+  function openList(file) {
+    file.arrayBuffer()
+      .then((bytes) => callCore("read", new Uint8Array(bytes)))
+      .then((a) => {
+        list.value = a.text;
+        keepWords();
+        tell("Opened " + file.name + " (" + (a.encoding === "utf-8" ? "UTF-8" : "Windows-1252") + ").");
+      }, (e) => tell(e.message));
+  }
+
+  $("build").addEventListener("click", build);
+  $("cancel").addEventListener("click", cancelCore);
+  $("open-list").addEventListener("click", () => $("list-file").click());
+  $("list-file").addEventListener("change", () => {
+    const file = $("list-file").files[0];
+    $("list-file").value = "";
+    if (file) openList(file);
+  });
+  $("save-list").addEventListener("click", () => save(list.value, "words.txt"));
+  $("save-result").addEventListener("click", () => {
+    if (result) save(result.join("\n"), "result.txt");
+  });
+  list.addEventListener("input", keepWords);
+  list.addEventListener("keydown", (e) => {
+    if (e.key === "Enter" && (e.ctrlKey || e.metaKey)) {
+      e.preventDefault();
+      build();
+    }
+  });
+  $("settings").addEventListener("change", (e) => {
+    // One kind of question at least.
+    if (e.target.name === "ask" && !KIND_NAMES.some((k) => $("ask-" + k).checked)) e.target.checked = true;
+    keepWords();
+  });
+  $("tab-words").hidden = !hasCore;
+  restoreWords();
+
   // ---- Modes and keys ----------------------------------------------------
 
-  const MODES = ["walk", "quiz", "perform", "chart"];
+  const MODES = ["words", "walk", "quiz", "perform", "chart"];
   let mode = "";
 
   function choose(next) {
@@ -602,7 +822,7 @@
   });
 
   document.addEventListener("keydown", (e) => {
-    if (e.ctrlKey || e.altKey || e.metaKey) return;
+    if (e.ctrlKey || e.altKey || e.metaKey || mode === "words") return;
     const key = e.key;
     const enter = key === "Enter" || key === " ";
     if (mode === "quiz") {
@@ -635,9 +855,25 @@
     e.preventDefault();
   });
 
+  // Walk, Quiz, Perform and Chart on a tree's document: the page's own, or
+  // one Build made.
+  function takeTree(next) {
+    doc = next;
+    nothing = !doc.found ? "No Solution found!" : doc.tree === null ? "The word list is empty." : "";
+    root = nothing ? null : doc.tree;
+    walk.nodes = root ? [root] : [];
+    walk.steps = [];
+    setUpQuiz(leavesOf(root));
+    chart.built = false;
+    $("chart-view").replaceChildren();
+    if (mode === "chart") buildChart();
+    showSequence();
+    showWalk();
+    showQuiz();
+  }
+
   $("title").textContent = document.title;
-  showSequence();
-  showWalk();
-  showQuiz();
-  choose("walk");
+  takeTree(doc);
+  // A page of no list opens where one is written.
+  choose(hasCore && doc.words === 0 ? "words" : "walk");
 })();

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "tree/order.h"
 #include "tree/work.h"
 
 namespace orvella {
@@ -40,7 +41,10 @@ class Signature {
         f(static_cast<unsigned char>(w * 64 + std::countr_zero(b)));
   }
 
-  friend auto operator<=>(const Signature&, const Signature&) = default;
+  friend bool operator==(const Signature&, const Signature&) = default;
+  friend std::strong_ordering operator<=>(const Signature& a, const Signature& b) {
+    return CompareArrays(a.bits_, b.bits_);
+  }
 
  private:
   std::array<std::uint64_t, 4> bits_{};

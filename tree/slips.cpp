@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "tree/order.h"
 #include "tree/rank.h"
 #include "tree/signature.h"
 #include "tree/tradeoffs.h"
@@ -29,7 +30,8 @@ constexpr std::size_t kLevels = 24;
 struct Cost {
   std::array<std::int64_t, kLevels + 1> v{};
 
-  friend auto operator<=>(const Cost&, const Cost&) = default;
+  friend bool operator==(const Cost&, const Cost&) = default;
+  friend std::strong_ordering operator<=>(const Cost& a, const Cost& b) { return CompareArrays(a.v, b.v); }
   friend Cost operator+(Cost a, const Cost& b) {
     for (std::size_t i = 0; i < a.v.size(); ++i) a.v[i] += b.v[i];
     return a;

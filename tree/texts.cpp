@@ -1,7 +1,8 @@
 #include "tree/texts.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cmath>
+#include <cstdint>
 
 #include "tree/signature.h"
 
@@ -75,11 +76,37 @@ std::string TooManyLine(const Suggestion& s) {
   return "too many words for " + answers;
 }
 
-// Not printf: the window's locale may want a decimal comma.
+// x to one decimal as its exact binary value rounds, halves to even, as
+// std::to_chars would write it. Not printf: the window's locale may want a
+// decimal comma. Worked out by hand, since not every standard library
+// (WebAssembly's) has to_chars for floating point. The figures are counts
+// and means far below 2^53.
 std::string OneDecimal(double x) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, x, std::chars_format::fixed, 1).ptr;
-  return {text, end};
+  std::string text = std::signbit(x) ? "-" : "";
+  x = std::fabs(x);
+  const double whole = std::floor(x);
+  // The fraction, exact, as f / 2^k with f below 2^53.
+  int exponent = 0;
+  const double mantissa = std::frexp(x - whole, &exponent);  // in [0.5, 1), or 0
+  const auto f = static_cast<std::uint64_t>(std::ldexp(mantissa, 53));
+  const int k = 53 - exponent;
+  // Ten times the fraction is below 2^57, so for k > 57 it is below a half.
+  std::uint64_t tenths = 0;
+  if (k <= 57) {
+    const std::uint64_t scaled = f * 10, half = std::uint64_t{1} << (k - 1);
+    const std::uint64_t rest = scaled & ((half << 1) - 1);
+    tenths = scaled >> k;
+    if (rest > half || (rest == half && tenths % 2 == 1)) ++tenths;
+  }
+  auto units = static_cast<std::uint64_t>(whole);
+  if (tenths == 10) {
+    ++units;
+    tenths = 0;
+  }
+  text += std::to_string(units);
+  text += '.';
+  text += static_cast<char>('0' + tenths);
+  return text;
 }
 
 // The middle dot between the parts of a line, in Windows-1252 like the words.

@@ -24,6 +24,9 @@ libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:[A-Z]*=//p' "$build/CMakeCache.txt")
 expected=(bin/orvella bin/orvella-tree "$libdir/orvella/orvella-chart.so" share/applications/$id.desktop share/metainfo/$id.metainfo.xml
   share/icons/hicolor/scalable/apps/$id.svg share/man/man1/orvella.1 share/man/man1/orvella-tree.1)
 for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png"); done
+# The phone page of no list, where the page has its core.
+core=$(grep -c '^ORVELLA_CORE_FOUND:INTERNAL=ON$' "$build/CMakeCache.txt" || true)
+[ "$core" = 0 ] || expected+=(share/orvella/orvella.html)
 diff <(printf '%s\n' "${expected[@]}" | sort) <(find . -type f -printf '%P\n' | sort) ||
   fail "the install tree holds other files than these"
 
@@ -33,6 +36,11 @@ for program in bin/orvella bin/orvella-tree; do [ -x "$program" ] || fail "$prog
 # The chart module is found where it was installed.
 printf 'CAT\nCOW\nDOG\n' | bin/orvella-tree --chart "$work/card.svg" && grep -q '>COW</text>' "$work/card.svg" ||
   fail "installed orvella-tree draws no chart"
+
+if [ "$core" != 0 ]; then
+  grep -q '"words":0,' share/orvella/orvella.html && grep -q '<title>Orvella Builder</title>' share/orvella/orvella.html &&
+    grep -q 'id="core-binary">AGFzbQ' share/orvella/orvella.html || fail "the phone page of no list"
+fi
 
 desktop-file-validate share/applications/$id.desktop || fail "desktop-file-validate"
 grep -qx 'Exec=orvella %f' share/applications/$id.desktop || fail "Exec opens no file"

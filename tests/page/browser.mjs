@@ -72,8 +72,11 @@ export function state(page) {
   });
 }
 
-// A tap at the middle of an element.
+// A tap at the middle of an element, scrolled into view first as a finger
+// would scroll to it.
 export async function tap(page, selector) {
-  const box = await (await page.$(selector)).boundingBox();
+  const element = await page.$(selector);
+  await element.evaluate((e) => e.scrollIntoView({ block: "nearest" }));
+  const box = await element.boundingBox();
   await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
 }

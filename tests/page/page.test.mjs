@@ -121,8 +121,11 @@ describe("no tree", () => {
     for (const c of cases) {
       const { url } = lists.page(c.words, c.args);
       const page = await open(browser, url);
+      // A page of no list opens where one is written, where it can build.
+      const opened = (await state(page)).mode;
+      assert.equal(opened, !c.words.length && process.env.ORVELLA_CORE === "1" ? "words" : "walk");
+      if (opened !== "walk") await tap(page, "#tab-walk");
       const walk = await state(page);
-      assert.equal(walk.mode, "walk");
       assert.equal(walk.question, c.says);
       for (const id of ["#yes", "#no", "#back", "#again"])
         assert.ok(await page.$eval(id, (b) => b.disabled), id);
@@ -642,15 +645,17 @@ describe("the page", () => {
     await page.close();
   });
 
-  test("loads nothing: its policy allows only its own style and script, by their hashes", async () => {
+  test("loads nothing: its policy allows only its own style and script, by their hashes, its core's WebAssembly and a worker made in the page", async () => {
     const { file, url } = lists.page(["CAT", "COW", "DOG"], [], "policy");
     const html = fs.readFileSync(file, "utf8");
     const policy = html.match(/http-equiv="Content-Security-Policy" content="([^"]*)"/)[1];
     const hash = (text) => "'sha256-" + crypto.createHash("sha256").update(text, "utf8").digest("base64") + "'";
     const style = html.match(/<style>([\s\S]*?)<\/style>/)[1];
     const script = html.match(/<script>([\s\S]*?)<\/script>/)[1];
-    assert.equal(policy, `default-src 'none'; style-src ${hash(style)}; script-src ${hash(script)}; base-uri 'none'; form-action 'none'`);
-    assert.ok(Buffer.byteLength(html) < 150 * 1024);
+    const core = process.env.ORVELLA_CORE === "1";
+    const scripts = core ? `script-src ${hash(script)} 'wasm-unsafe-eval'; worker-src blob:` : `script-src ${hash(script)}`;
+    assert.equal(policy, `default-src 'none'; style-src ${hash(style)}; ${scripts}; base-uri 'none'; form-action 'none'`);
+    assert.ok(Buffer.byteLength(html) < (core ? 1024 * 1024 : 150 * 1024), String(Buffer.byteLength(html)));
 
     // The counter sees what a page loads: the same page with an image and no policy asks for it.
     const control = file.replace(/\.html$/, "-control.html");
@@ -661,6 +666,10 @@ describe("the page", () => {
 
     const page = await open(browser, url);
     for (const tab of ["#tab-quiz", "#tab-perform", "#leave", "#tab-chart", "#tab-walk"]) await tap(page, tab);
+    if (core) {
+      const printed = execFileSync(lists.tree, [file.replace(/\.html$/, ".txt")]).toString("latin1").split("\n").slice(0, -1);
+      assert.deepEqual((await page.evaluate(() => orvella.build("CAT\nCOW\nDOG\n"))).lines, printed);
+    }
     await page.reload();
     assert.deepEqual(page.requests, []);
     assert.deepEqual(page.errors, []);

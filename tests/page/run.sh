@@ -14,4 +14,4 @@ if [ ! -d "$dir/node_modules/puppeteer-core" ]; then
   echo "puppeteer-core is missing: run scripts/deps (npm ci in $dir)"
   exit 1
 fi
-exec node --test "$dir/page.test.mjs"
+exec node --test "$dir/page.test.mjs" "$dir/core.test.mjs" "$dir/words.test.mjs"

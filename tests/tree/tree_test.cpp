@@ -2,6 +2,7 @@
 // every allowance against the literal search.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -59,6 +60,25 @@ TEST_P(StatsTest, CountsEveryWordsQuestionsAndMisses) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, StatsTest, testing::ValuesIn(kStatsCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The means to one decimal as std::to_chars writes them, halves to even on
+// the exact binary value: every mean of up to 64 words, the halves binary
+// holds exactly, and those it only comes near.
+TEST(StatsLineTest, MeansRoundAsToChars) {
+  const auto toChars = [](double x) {
+    char text[64];
+    return std::string(text, std::to_chars(text, text + sizeof text, x, std::chars_format::fixed, 1).ptr);
+  };
+  std::vector<double> means = {0.05, 0.15, 0.25, 0.35, 0.45, 0.55, 0.75, 0.95, 1.25, 2.45, 9.95, 99.95, 0.04999, 1e-300};
+  for (int n = 1; n <= 64; ++n)
+    for (int total = 0; total <= 12 * n; ++total) means.push_back(static_cast<double>(total) / n);
+  for (const double mean : means) {
+    const TreeStats s{2, 3, mean, 1, mean, 0, 0};
+    EXPECT_EQ(StatsLine(s), "2 words \xB7 up to 3 questions, " + toChars(mean) + " on average \xB7 up to 1 miss, " +
+                                toChars(mean) + " on average")
+        << mean;
+  }
+}
 
 TEST(SolveTest, NoTreeAndNoWords) {
   EXPECT_FALSE(Solve({"NO", "ON"}).tree);
