@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -208,22 +209,37 @@ inline Checked CheckTree(const Spellings& list, const LetterTree& tree, const So
   return checked;
 }
 
+// What a random list is made of: its letters, the most letters of a word,
+// the fewest lines and how many more it may have, and whether a variant only
+// changes a letter (or may also add or drop one).
+struct ListShape {
+  std::string_view letters = "ABCDEab";
+  std::size_t longest = 4;
+  std::size_t fewest = 2, more = 4;
+  bool changeOnly = false;
+};
+
 // A small list over few letters, so that spellings and questions clash
 // often; some words get other spellings made by changing, adding or
 // dropping a letter.
-inline std::optional<Spellings> RandomList(SplitMix64& rng, bool variants) {
-  const std::string letters = "ABCDEab";
+inline std::optional<Spellings> RandomList(SplitMix64& rng, bool variants, const ListShape& shape = {}) {
+  const std::string_view letters = shape.letters;
   const auto word = [&] {
     std::string w;
-    for (std::size_t n = 1 + rng.Below(4); w.size() < n;) w += letters[rng.Below(letters.size())];
+    for (std::size_t n = 1 + rng.Below(shape.longest); w.size() < n;) w += letters[rng.Below(letters.size())];
     return w;
   };
   LineList lines;
-  for (std::size_t n = 2 + rng.Below(4); lines.size() < n;) {
+  for (std::size_t n = shape.fewest + rng.Below(shape.more); lines.size() < n;) {
     std::string line = word();
     if (variants)
       for (std::size_t v = rng.Below(3); v > 0; --v) {
         std::string other = line.substr(0, line.find('|'));
+        if (shape.changeOnly) {
+          other[rng.Below(other.size())] = letters[rng.Below(letters.size())];
+          if (other != line.substr(0, line.find('|'))) line += "|" + other;
+          continue;
+        }
         const std::size_t at = rng.Below(other.size() + 1);
         switch (rng.Below(3)) {
           case 0: other.insert(at, 1, letters[rng.Below(letters.size())]); break;

@@ -9,6 +9,12 @@
 
 namespace orvella {
 
+// Lists performers use, for the figures the manual gives.
+inline const LineList kZodiac{"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo",
+                              "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
+inline const LineList kMonths{"January", "February", "March", "April", "May", "June",
+                              "July", "August", "September", "October", "November", "December"};
+
 // The words but those at the indices in `drop`, which are ascending.
 inline LineList Without(const LineList& words, const std::vector<std::size_t>& drop) {
   LineList kept;

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "tests/support/fixed.h"
+#include "tests/support/routing.h"
+#include "tests/support/words.h"
 #include "tree/fixed.h"
 #include "tree/random.h"
 #include "tree/search.h"
@@ -25,34 +27,10 @@ namespace {
 using fixed::OneQuestionPerDepth;
 using slips::CheckTree;
 
-const LineList kZodiac{"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo",
-                       "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
-const LineList kMonths{"January", "February", "March", "April", "May", "June",
-                       "July", "August", "September", "October", "November", "December"};
 
 // Three to eight short words of a few letters, some with other spellings.
 std::optional<Spellings> RandomList(SplitMix64& rng, bool variants) {
-  const std::string letters = "ABCDEFab";
-  const auto word = [&] {
-    std::string w;
-    for (std::size_t n = 1 + rng.Below(5); w.size() < n;) w += letters[rng.Below(letters.size())];
-    return w;
-  };
-  LineList lines;
-  for (std::size_t n = 3 + rng.Below(6); lines.size() < n;) {
-    std::string line = word();
-    for (std::size_t v = variants ? rng.Below(3) : 0; v > 0; --v) {
-      std::string other = line.substr(0, line.find('|'));
-      other[rng.Below(other.size())] = letters[rng.Below(letters.size())];
-      if (other != line.substr(0, line.find('|'))) line += "|" + other;
-    }
-    lines.push_back(line);
-  }
-  try {
-    return variants ? ParseSpellings(lines) : PlainSpellings(lines);
-  } catch (const SpellingError&) {
-    return std::nullopt;
-  }
+  return routing::RandomList(rng, variants, {.letters = "ABCDEFab", .longest = 5, .fewest = 3, .more = 6, .changeOnly = true});
 }
 
 struct Setting {

@@ -8,6 +8,7 @@
 
 #include "tests/support/routing.h"
 #include "tests/support/wordgen.h"
+#include "tests/support/words.h"
 #include "tree/random.h"
 #include "tree/search.h"
 #include "tree/spellings.h"
@@ -74,8 +75,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Setting{"LastAndSecond", false, {KindBit(Kind::Last) | KindBit(Kind::Second), ""}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-const LineList kZodiac = {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo",
-                          "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
 
 // Without a variant, and with plain asking, the tree is the plain one to the
 // byte; variants that nothing needs change nothing either.

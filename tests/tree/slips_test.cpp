@@ -10,6 +10,7 @@
 
 #include "tests/support/slips.h"
 #include "tests/support/wordgen.h"
+#include "tests/support/words.h"
 #include "tree/random.h"
 #include "tree/search.h"
 #include "tree/spellings.h"
@@ -87,10 +88,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Setting{"any_variants_kinds", Slip::Any, true, true, kKinds}),
     [](const testing::TestParamInfo<Setting>& info) { return std::string(info.param.name); });
 
-const LineList kZodiac{"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo",
-                       "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
-const LineList kMonths{"January", "February", "March", "April", "May", "June",
-                       "July", "August", "September", "October", "November", "December"};
 
 // The figures the manual gives: the zodiac with two misses has 16 no answers
 // in all at best, 17 when one letter may be overlooked or any answer slip;
