@@ -7,14 +7,15 @@
 
 #include <string>
 
+#include "bench/weighted.h"
 #include "tests/support/wordgen.h"
 #include "tree/search.h"
 #include "tree/spellings.h"
-#include "tree/weights.h"
 
 namespace {
 
 using namespace orvella;
+using orvella::bench::Weighted;
 
 const LineList kZodiac = {"Aries", "Taurus",  "Gemini",      "Cancer",    "Leo",      "Virgo",
                           "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
@@ -30,14 +31,6 @@ void Measure(benchmark::State& state, const Spellings& list, SolveOptions option
   state.counters["found"] = s.tree ? 1 : 0;
   state.counters["proven"] = s.optimal ? 1 : 0;
   if (s.tree) state.counters["misses"] = static_cast<double>(StatsOf(*s.tree).totalMisses);
-}
-
-// Weights 1 to 9, the same on every run.
-Spellings Weighted(const LineList& words) {
-  Spellings list = PlainSpellings(words);
-  SplitMix64 rng(24);
-  for (std::size_t i = 0; i < words.size(); ++i) list.weights.push_back(kWeightUnit * (1 + rng.Below(9)));
-  return list;
 }
 
 void Register() {

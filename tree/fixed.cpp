@@ -66,7 +66,7 @@ struct KeyHash {
 class Sequences {
  public:
   Sequences(const Items& items, std::span<const std::uint64_t> weights, const SolveOptions& options)
-      : items_(items), goal_(options.goal), allowance_(std::min(options.misses, kAnyMisses)) {
+      : items_(items), allowance_(std::min(options.misses, kAnyMisses)) {
     const std::size_t n = items.Size();
     for (std::size_t i = 0; i < n; ++i)
       weight_.push_back(!items.Own(i) ? 0 : weights.empty() ? 1 : static_cast<std::int64_t>(weights[items.WordOf(i)]));
@@ -111,10 +111,13 @@ class Sequences {
   }
 
   // The best sequence of `length` for the goal, or of equal cost the one
-  // whose questions come first in the ranking.
-  std::vector<std::size_t> Best(Work& work, std::size_t length) {
+  // whose questions come first in the ranking. Each goal searches afresh, so
+  // that what one remembered never spares another's work.
+  std::vector<std::size_t> Best(Work& work, std::size_t length, Goal goal) {
     work_ = &work;
     length_ = length;
+    goal_ = goal;
+    memo_.clear();
     std::vector<std::size_t> sequence;
     Write(Start(), 0, sequence);
     return sequence;
@@ -377,7 +380,7 @@ class Sequences {
   };
 
   const Items& items_;
-  Goal goal_;
+  Goal goal_ = Goal::First;
   int allowance_;
   std::vector<std::int64_t> weight_;  // own spellings: the word's weight; others 0
   std::vector<unsigned char> places_;  // ascending
@@ -391,11 +394,12 @@ class Sequences {
 
 }  // namespace
 
-FixedResult SolveFixed(const Items& items, std::span<const std::uint64_t> weights, const SolveOptions& options) {
-  FixedResult result;
+std::vector<FixedResult> SolveFixed(const Items& items, std::span<const std::uint64_t> weights,
+                                    const SolveOptions& options, std::span<const Goal> goals) {
   if (items.Size() == 0) {
-    result.tree.emplace();
-    return result;
+    FixedResult empty;
+    empty.tree.emplace();
+    return std::vector<FixedResult>(goals.size(), empty);
   }
   Sequences sequences(items, weights, options);
   std::optional<std::vector<std::size_t>> found;
@@ -403,20 +407,24 @@ FixedResult SolveFixed(const Items& items, std::span<const std::uint64_t> weight
     Work check(options.check, options.stop);
     found = sequences.Shortest(check);
   } catch (const OutOfWork&) {
-    result.optimal = false;
-    return result;
+    return std::vector<FixedResult>(goals.size(), {std::nullopt, false});
   }
-  if (!found) return result;
-  if (options.goal != Goal::First && !found->empty()) {
-    try {
-      Work work(options.work, options.stop);
-      found = sequences.Best(work, found->size());
-    } catch (const OutOfWork&) {
-      result.optimal = false;
+  if (!found) return std::vector<FixedResult>(goals.size());
+  std::vector<FixedResult> results;
+  for (const Goal goal : goals) {
+    FixedResult& result = results.emplace_back();
+    std::vector<std::size_t> best = *found;
+    if (goal != Goal::First && !found->empty()) {
+      try {
+        Work work(options.work, options.stop);
+        best = sequences.Best(work, found->size(), goal);
+      } catch (const OutOfWork&) {
+        result.optimal = false;
+      }
     }
+    result.tree = sequences.Tree(best);
   }
-  result.tree = sequences.Tree(*found);
-  return result;
+  return results;
 }
 
 std::vector<Question> SequenceOf(const LetterTree& tree) {

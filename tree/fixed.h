@@ -27,11 +27,15 @@ struct FixedResult {
   std::optional<PlaceTree> tree;  // none: no sequence, or unsettled
   // Proven: the shortest and, for the goal, the best; without a tree, that
   // there is none. Finding the length spends at most `options.check` steps,
-  // choosing among sequences of that length `options.work`; past the first
-  // there is no tree, past the second the First sequence stays.
+  // choosing among sequences of that length `options.work` for each goal;
+  // past the first there is no tree, past the second the First sequence
+  // stays.
   bool optimal = true;
 };
-FixedResult SolveFixed(const Items& items, std::span<const std::uint64_t> weights, const SolveOptions& options);
+// One result for each of `goals` (options.goal aside): the shortest length
+// is found once, and each goal chooses among the sequences of that length.
+std::vector<FixedResult> SolveFixed(const Items& items, std::span<const std::uint64_t> weights,
+                                    const SolveOptions& options, std::span<const Goal> goals);
 
 // The question each depth of a tree asks, from the top: a fixed tree's
 // sequence. Empty for a tree without questions.

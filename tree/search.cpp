@@ -78,110 +78,126 @@ PlaceTree UnweightedStart(const Items& items, std::span<const std::uint64_t> wei
              : std::move(first);
 }
 
-// With a slip allowed, weights or early hits: the search over runs.
-Solution SolveWithRuns(const Items& items, std::span<const std::uint64_t> weights, const SolveOptions& options) {
-  Solution solution;
-  // A list of no words has the tree of no words, whatever the settings.
-  if (items.Size() == 0) {
-    solution.tree.emplace();
-    return solution;
-  }
-  RunsResult found;
+// A solution for each of `goals`, all alike.
+std::vector<Solution> Each(std::span<const Goal> goals, const Solution& solution) {
+  return std::vector<Solution>(goals.size(), solution);
+}
+
+// With a slip allowed: the plain check, the First tree of the slip's runs,
+// and each goal's search from it.
+std::vector<Solution> SolveSlip(const Items& items, std::span<const std::uint64_t> weights,
+                                const SolveOptions& options, std::span<const Goal> goals) {
   // A tree that allows for a slip is a tree of the honest answers too.
   Work check(options.check, options.stop);
-  if (!Solvable(items.sigs, options.misses, &check, items.word)) {
-    solution.optimal = !check.Exhausted();
-    return solution;
+  if (!Solvable(items.sigs, options.misses, &check, items.word)) return Each(goals, {std::nullopt, !check.Exhausted()});
+  // The slip search has what the plain check left of the work.
+  SolveOptions rest = options;
+  rest.check = check.Left();
+  const RunsResult first = FirstRuns(items, weights, rest);
+  if (!first.tree) return Each(goals, {std::nullopt, first.optimal});
+  std::vector<Solution> solutions;
+  for (const Goal goal : goals) {
+    rest.goal = goal;
+    const RunsResult found = goal == Goal::First ? first : OptimizeRuns(items, weights, rest, *first.tree);
+    LetterTree tree = Resolve(*found.tree, items);
+    MarkSlips(tree, *found.tree, items, options.slip);
+    solutions.push_back({std::move(tree), found.optimal});
   }
-  if (options.slip == Slip::None) {
-    Work write(options.check, options.stop);
-    try {
-      found.tree = FirstTree(items, options.misses, write);
-    } catch (const OutOfCheckWork&) {
-      solution.optimal = false;
-      return solution;
-    }
-    if (options.goal != Goal::First)
-      found = OptimizeRuns(items, weights, options,
-                           weights.empty() ? *found.tree : UnweightedStart(items, weights, options, *found.tree));
-  } else {
-    // The slip search has what the plain check left of the work.
-    SolveOptions rest = options;
-    rest.check = check.Left();
-    found = SolveRuns(items, weights, rest);
-  }
-  solution.optimal = found.optimal;
-  if (!found.tree) return solution;
-  LetterTree tree = Resolve(*found.tree, items);
-  MarkSlips(tree, *found.tree, items, options.slip);
-  solution.tree = std::move(tree);
-  return solution;
+  return solutions;
 }
 
-Solution SearchItems(const Items& items, std::size_t words, const SolveOptions& options,
-                       std::span<const std::uint64_t> weights) {
-  Solution solution;
-  // Plain words were counted before their items were made (Solve).
-  const bool counted = !items.Variants() && items.questions.Plain();
-  if (!counted && BeyondCapacity(words, Splitting(items.sigs, [](const Signature& s) { return s; }), options.misses))
-    return solution;
-  if (options.fixed) {
-    if (options.slip != Slip::None) throw std::invalid_argument("A fixed sequence of questions cannot allow for a slip.");
-    FixedResult found = SolveFixed(items, weights, options);
-    solution.optimal = found.optimal;
-    if (!found.tree) return solution;
-    solution.tree = Resolve(*found.tree, items);
-    solution.tree->sequence = SequenceOf(*solution.tree);
-    return solution;
-  }
-  if (options.slip != Slip::None || !weights.empty() || options.goal == Goal::EarlyHits)
-    return SolveWithRuns(items, weights, options);
+// Without a slip: the check and the First tree, and each goal's search from
+// it; over runs with weights or for early hits.
+std::vector<Solution> SolvePlain(const Items& items, std::span<const std::uint64_t> weights,
+                                 const SolveOptions& options, std::span<const Goal> goals) {
   Work check(options.check, options.stop);
-  if (!Solvable(items.sigs, options.misses, &check, items.word)) {
-    solution.optimal = !check.Exhausted();
-    return solution;
-  }
+  if (!Solvable(items.sigs, options.misses, &check, items.word)) return Each(goals, {std::nullopt, !check.Exhausted()});
   // Writing asks the check again at every question: a work of its own.
   Work write(options.check, options.stop);
-  PlaceTree tree;
+  PlaceTree first;
   try {
-    tree = FirstTree(items, options.misses, write);
+    first = FirstTree(items, options.misses, write);
   } catch (const OutOfCheckWork&) {
-    solution.optimal = false;
-    return solution;
+    return Each(goals, {std::nullopt, false});
   }
-  if (options.goal != Goal::First && items.Size() > 2) {
-    Optimized best = Optimize(items, options.misses, options.goal, options.work, tree, options.stop);
-    tree = std::move(best.tree);
-    solution.optimal = best.proven;
+  std::vector<Solution> solutions;
+  SolveOptions one = options;
+  for (const Goal goal : goals) {
+    one.goal = goal;
+    Solution& solution = solutions.emplace_back();
+    if (goal != Goal::First && (!weights.empty() || goal == Goal::EarlyHits)) {
+      const RunsResult found =
+          OptimizeRuns(items, weights, one, weights.empty() ? first : UnweightedStart(items, weights, one, first));
+      solution.tree = Resolve(*found.tree, items);
+      solution.optimal = found.optimal;
+    } else if (goal != Goal::First && items.Size() > 2) {
+      const Optimized best = Optimize(items, options.misses, goal, options.work, first, options.stop);
+      solution.tree = Resolve(best.tree, items);
+      solution.optimal = best.proven;
+    } else {
+      solution.tree = Resolve(first, items);
+    }
   }
-  solution.tree = Resolve(tree, items);
-  return solution;
+  return solutions;
 }
 
-Solution SolveItems(const Items& items, std::size_t words, const SolveOptions& options,
-                    std::span<const std::uint64_t> weights = {}) {
-  Solution solution = SearchItems(items, words, options, weights);
+std::vector<Solution> SearchItems(const Items& items, std::size_t words, const SolveOptions& options,
+                                  std::span<const Goal> goals, std::span<const std::uint64_t> weights) {
+  // Plain words were counted before their items were made (SolveWords).
+  const bool counted = !items.Variants() && items.questions.Plain();
+  if (!counted && BeyondCapacity(words, Splitting(items.sigs, [](const Signature& s) { return s; }), options.misses))
+    return Each(goals, {});
+  if (options.fixed) {
+    if (options.slip != Slip::None) throw std::invalid_argument("A fixed sequence of questions cannot allow for a slip.");
+    std::vector<Solution> solutions;
+    for (const FixedResult& found : SolveFixed(items, weights, options, goals)) {
+      Solution& solution = solutions.emplace_back(Solution{{}, found.optimal});
+      if (!found.tree) continue;
+      solution.tree = Resolve(*found.tree, items);
+      solution.tree->sequence = SequenceOf(*solution.tree);
+    }
+    return solutions;
+  }
+  // A list of no words has the tree of no words, whatever the settings.
+  if (items.Size() == 0) return Each(goals, {LetterTree{}, true});
+  if (options.slip != Slip::None) return SolveSlip(items, weights, options, goals);
+  return SolvePlain(items, weights, options, goals);
+}
+
+std::vector<Solution> SolveItems(const Items& items, std::size_t words, const SolveOptions& options,
+                                 std::span<const Goal> goals, std::span<const std::uint64_t> weights) {
+  std::vector<Solution> solutions = SearchItems(items, words, options, goals, weights);
   // Without some of its questions, a search proves nothing.
-  if (!items.questions.Complete()) solution.optimal = false;
-  return solution;
+  if (!items.questions.Complete())
+    for (Solution& solution : solutions) solution.optimal = false;
+  return solutions;
+}
+
+// The solution for each goal of the words and their other spellings.
+std::vector<Solution> SolveWords(const LineList& words, std::span<const Spellings::Other> others,
+                                 std::span<const std::uint64_t> weights, const SolveOptions& options,
+                                 std::span<const Goal> goals) {
+  // Long lists mostly fail on the count of their splitting letters alone,
+  // found before any signature is kept.
+  if (others.empty() && weights.empty() && options.asking.Plain() &&
+      BeyondCapacity(words.size(), Splitting(words, [](const std::string& w) { return Signature(w); }),
+                     options.misses))
+    return Each(goals, {});
+  return SolveItems(MakeItems(words, others, options.asking), words.size(), options, goals, weights);
 }
 
 }  // namespace
 
 Solution Solve(const LineList& words, const SolveOptions& options) {
-  // Long lists mostly fail on the count of their splitting letters alone,
-  // found before any signature is kept.
-  if (options.asking.Plain() &&
-      BeyondCapacity(words.size(), Splitting(words, [](const std::string& w) { return Signature(w); }),
-                     options.misses))
-    return {};
-  return SolveItems(MakeItems(words, {}, options.asking), words.size(), options);
+  return SolveWords(words, {}, {}, options, {&options.goal, 1}).front();
+}
+
+std::vector<Solution> SolveGoals(const Spellings& list, const SolveOptions& options, std::span<const Goal> goals) {
+  return SolveWords(list.words, list.others, list.weights, options, goals);
 }
 
 Solution SolveSpellings(const Spellings& list, const SolveOptions& options) {
-  if (list.others.empty() && list.weights.empty()) return Solve(list.words, options);
-  return SolveItems(MakeItems(list.words, list.others, options.asking), list.words.size(), options, list.weights);
+  return SolveGoals(list, options, {&options.goal, 1}).front();
 }
 
 std::string_view NoTreeLine(const Solution& solution) { return solution.optimal ? kNoSolution : kUnsettled; }

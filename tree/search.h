@@ -3,8 +3,10 @@
 #include <atomic>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "listfile/linelist.h"
 #include "tree/spellings.h"
@@ -78,6 +80,11 @@ Solution Solve(const LineList& words, const SolveOptions& options = {});
 // of its word, within the misses allowed. The goals and the statistics count
 // each word's own spelling only, by its weight when the list has weights.
 Solution SolveSpellings(const Spellings& list, const SolveOptions& options = {});
+
+// SolveSpellings() for each of `goals` in turn (options.goal aside), the same
+// solutions as one call for each: whether a tree exists, and the First tree
+// every goal starts from, are found once.
+std::vector<Solution> SolveGoals(const Spellings& list, const SolveOptions& options, std::span<const Goal> goals);
 
 // The line shown for a solution without a tree: kNoSolution when there is
 // proven to be none, else kUnsettled.

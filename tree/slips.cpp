@@ -550,7 +550,7 @@ class Search {
 
 }  // namespace
 
-RunsResult SolveRuns(const Items& items, std::span<const std::uint64_t> weights, const SolveOptions& options) {
+RunsResult FirstRuns(const Items& items, std::span<const std::uint64_t> weights, const SolveOptions& options) {
   RunsResult result;
   Work check(options.check, options.stop);
   PlaceTree tree;
@@ -564,7 +564,6 @@ RunsResult SolveRuns(const Items& items, std::span<const std::uint64_t> weights,
     result.optimal = false;
     return result;
   }
-  if (options.goal != Goal::First) return OptimizeRuns(items, weights, options, tree);
   result.tree = std::move(tree);
   return result;
 }

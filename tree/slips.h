@@ -20,19 +20,20 @@ namespace orvella {
 // or, with any slip, lied once). Honest runs keep the allowance and count in
 // the goal, by their word's weight; slipped ones need only reach their word.
 
-// Whether `items` have a tree for the options' slip and misses, and which:
-// the First tree, or the best for the goal within `options.work` steps
-// (`optimal` says whether proven). Questions are places, leaves items (as
-// FirstTree() writes them). The check spends at most `options.check` steps;
-// past them there is no tree and `optimal` is false.
+// A tree of `items`, or none: questions are places, leaves items (as
+// FirstTree() writes them); `optimal` says whether proven.
 struct RunsResult {
   std::optional<PlaceTree> tree;
   bool optimal = true;
 };
-RunsResult SolveRuns(const Items& items, std::span<const std::uint64_t> weights, const SolveOptions& options);
 
-// The best tree for a goal of items without slips, given their First tree
-// (places and items), by weight and for early hits.
+// Whether `items` have a tree for the options' slip and misses, and their
+// First tree if so; the goal plays no part. The check spends at most
+// `options.check` steps; past them there is no tree and `optimal` is false.
+RunsResult FirstRuns(const Items& items, std::span<const std::uint64_t> weights, const SolveOptions& options);
+
+// The best tree for the options' goal and slip, given their First tree, by
+// weight: proven within `options.work` steps, else `first`, not proven.
 RunsResult OptimizeRuns(const Items& items, std::span<const std::uint64_t> weights, const SolveOptions& options,
                         const PlaceTree& first);
 

@@ -18,16 +18,14 @@ std::vector<Tradeoff> Rows(const Spellings& list, SolveOptions options, const st
       row.exists = (*plain)[static_cast<std::size_t>(misses)].exists;
       continue;
     }
-    for (Goal goal : kTradeoffGoals) {
-      options.goal = goal;
-      const Solution s = SolveSpellings(list, options);
-      if (!s.tree) {
-        if (s.optimal) row.exists = false;  // else unsettled
-        break;
-      }
-      row.exists = true;
-      row.goals.push_back({StatsOf(*s.tree), s.optimal});
+    const std::vector<Solution> solutions = SolveGoals(list, options, kTradeoffGoals);
+    // The goals share the check: all have a tree or none has.
+    if (!solutions.front().tree) {
+      if (solutions.front().optimal) row.exists = false;  // else unsettled
+      continue;
     }
+    row.exists = true;
+    for (const Solution& s : solutions) row.goals.push_back({StatsOf(*s.tree), s.optimal});
   }
   return rows;
 }
