@@ -1,6 +1,5 @@
 #include "page/document.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "listfile/cp1252.h"
@@ -45,18 +44,10 @@ double TwoDecimals(double x) { return std::round(x * 100) / 100; }
 
 }  // namespace
 
-std::string_view GoalName(Goal goal) {
-  for (const auto& [name, g] : kGoals)
-    if (g == goal) return name;
-  return {};
-}
-
 json TreeDocument(const LineList& words, const SolveOptions& options, const Solution& solution,
                   std::span<const std::uint64_t> weights) {
-  json doc = {{"found", solution.tree.has_value()}, {"misses", options.misses}, {"goal", GoalName(options.goal)}};
-  if (options.slip != Slip::None)
-    for (const auto& [name, slip] : kSlips)
-      if (slip == options.slip) doc["slip"] = name;
+  json doc = {{"found", solution.tree.has_value()}, {"misses", options.misses}, {"goal", NamesOf(options.goal).name}};
+  if (options.slip != Slip::None) doc["slip"] = NamesOf(options.slip).name;
   doc["optimal"] = solution.optimal;
   doc["words"] = words.size();
   doc["tree"] = nullptr;
@@ -93,9 +84,7 @@ json StatsDocument(const TreeStats& s) {
 json TradeoffsDocument(const std::vector<Tradeoff>& rows) {
   json doc = json::array();
   for (const auto& row : rows) {
-    const auto slip =
-        std::find_if(kSlips.begin(), kSlips.end(), [&](const auto& named) { return named.second == row.slip; });
-    json r = {{"misses", row.misses}, {"slip", slip->first}};
+    json r = {{"misses", row.misses}, {"slip", NamesOf(row.slip).name}};
     if (row.fixed) r["fixed"] = true;
     r["tree"] = nullptr;
     r["goals"] = json::object();
@@ -103,7 +92,7 @@ json TradeoffsDocument(const std::vector<Tradeoff>& rows) {
     for (std::size_t g = 0; g < row.goals.size(); ++g) {
       json goal = StatsDocument(row.goals[g].stats);
       goal["optimal"] = row.goals[g].optimal;
-      r["goals"][std::string(GoalName(kTradeoffGoals[g]))] = std::move(goal);
+      r["goals"][std::string(kGoals[g].name)] = std::move(goal);
     }
     doc.push_back(std::move(r));
   }

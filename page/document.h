@@ -2,35 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include <array>
 #include <cstdint>
 #include <span>
-#include <string_view>
-#include <utility>
 
 #include "listfile/linelist.h"
 #include "tree/search.h"
 #include "tree/tradeoffs.h"
 
 namespace orvella::page {
-
-// The names goals have on the command line and in the document.
-inline constexpr std::array<std::pair<std::string_view, Goal>, 4> kGoals = {{
-    {"first", Goal::First},
-    {"fewest-misses", Goal::FewestMisses},
-    {"fewest-questions", Goal::FewestQuestions},
-    {"early-hits", Goal::EarlyHits},
-}};
-
-// The names of the slips on the command line and in the document.
-inline constexpr std::array<std::pair<std::string_view, Slip>, 3> kSlips = {{
-    {"none", Slip::None},
-    {"overlooked", Slip::Overlooked},
-    {"any", Slip::Any},
-}};
-
-// A goal's name: "first", "fewest-misses", "fewest-questions", "early-hits".
-std::string_view GoalName(Goal goal);
 
 // The tree of a list as one JSON document, text in UTF-8, keys in this order:
 // {"found", "misses", "goal", "optimal", "words", "tree", "stats"}. A question

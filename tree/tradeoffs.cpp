@@ -18,8 +18,8 @@ std::vector<Tradeoff> Rows(const Spellings& list, SolveOptions options, const st
       row.exists = (*plain)[static_cast<std::size_t>(misses)].exists;
       continue;
     }
-    for (Goal goal : kTradeoffGoals) {
-      options.goal = goal;
+    for (const auto& goal : kGoals) {
+      options.goal = goal.value;
       const Solution s = SolveSpellings(list, options);
       if (!s.tree) {
         if (s.optimal) row.exists = false;  // else unsettled
@@ -50,9 +50,9 @@ std::vector<Tradeoff> SlipTradeoffs(const Spellings& list, SolveOptions options)
   // Each search of a slip's rows checks the plain tree again: with a quarter
   // of the work, so that a list too hard to settle costs the table less.
   options.check /= 4;
-  for (const Slip slip : kEverySlip) {
-    if (slip == Slip::None) continue;
-    options.slip = slip;
+  for (const auto& slip : kSlips) {
+    if (slip.value == Slip::None) continue;
+    options.slip = slip.value;
     for (auto& row : Rows(list, options, &plain)) rows.push_back(std::move(row));
   }
   return rows;
