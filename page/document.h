@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <iosfwd>
 #include <span>
 
 #include "listfile/linelist.h"
@@ -27,6 +28,11 @@ namespace orvella::page {
 // What `orvella-tree --json` prints and what the phone page reads.
 nlohmann::ordered_json TreeDocument(const LineList& words, const SolveOptions& options, const Solution& solution,
                                     std::span<const std::uint64_t> weights = {});
+
+// TreeDocument's text, written as it is made: the tree a node at a time, so
+// that a large tree is never held as a document.
+void WriteTreeDocument(std::ostream& out, const LineList& words, const SolveOptions& options,
+                       const Solution& solution, std::span<const std::uint64_t> weights = {});
 
 // A tree's figures: {"questions": {"max", "mean"}, "misses": {"max", "mean"}},
 // the means to two decimals.
