@@ -2,8 +2,8 @@
 // of 10,000 words (which has no tree, with two misses or with five), and
 // those of its words that have one,
 // each built by orvella-tree (the whole process, as a user
-// waits for it) and by window.orvella.build in Chromium (the worker started
-// and the core compiled once before). Medians of several runs.
+// waits for it) and by window.orvella.build in Chromium (the core compiled
+// once before). Medians of several runs.
 //   ORVELLA_TREE=build/bin/orvella-tree node bench/page_bench.mjs [RUNS]
 import { spawnSync } from "node:child_process";
 import fs from "node:fs";
@@ -25,7 +25,7 @@ try {
   const page = await open(browser, empty.url);
   const started = performance.now();
   await page.evaluate(() => orvella.build("Leo\n", {}));
-  console.log(`page: first build, with the worker's start and the core's compiling: ${(performance.now() - started).toFixed(1)} ms`);
+  console.log(`page: first build, with the core's compiling: ${(performance.now() - started).toFixed(1)} ms`);
   console.log(`page: ${(fs.statSync(empty.file).size / 1024).toFixed(0)} KB with its core`);
   const many = compoundWords(10000, 2026);
   const tree = lists.solvable(many, 5);
@@ -51,12 +51,12 @@ try {
       program.push(performance.now() - t);
       lines = run.stdout.toString("latin1").split("\n").length - 1;
     }
-    const inPage = await page.evaluate(async (text, settings, runs) => {
+    const inPage = await page.evaluate((text, settings, runs) => {
       const times = [];
       let lines = 0;
       for (let i = 0; i < runs; ++i) {
         const t = performance.now();
-        lines = (await orvella.build(text, settings)).lines.length;
+        lines = orvella.build(text, settings).lines.length;
         times.push(performance.now() - t);
       }
       return { times, lines };

@@ -2,32 +2,36 @@ cmake_minimum_required(VERSION 3.21)
 
 # Turns the page's template, style and script into a C++ source, run with
 #   cmake -DTEMPLATE=page.html -DSTYLE=page.css -DSCRIPT=page.js -DOUTPUT=out.cpp
-#         [-DCORE=orvella-core.js -DCORE_BINARY=orvella-core.wasm -DWORKER=worker.js -DBASE64=base64] -P embed.cmake
-# The template holds each of @CSP@, @STYLE@, @SCRIPT@, @CORE@, @CORE_BINARY@,
-# @TITLE@ and @DATA@ once. All but the last two are filled in here; the page
-# is cut at those two, which the program fills in. The Content-Security-Policy
-# allows the inline style and script by their SHA-256, so nothing else on the
-# page can run or style it. The core, when there is one, is the worker's
-# script (the core's, then the worker's own) and its WebAssembly in base64,
-# both in elements that the page does not run: the worker is made of the
-# first (worker-src blob:), and only the WebAssembly may be compiled
-# ('wasm-unsafe-eval').
+#         [-DCORE=orvella-core.js -DCALLS=calls.js -DCORE_BINARY=orvella-core.wasm -DWORKER=worker.js
+#          -DBASE64=base64] -P embed.cmake
+# The template holds each of @CSP@, @STYLE@, @SCRIPT@, @CORE@, @WORKER@,
+# @CORE_BINARY@, @TITLE@ and @DATA@ once. All but the last two are filled in
+# here; the page is cut at those two, which the program fills in. The
+# Content-Security-Policy allows the inline style and scripts by their
+# SHA-256, so nothing else on the page can run or style it. The core, when
+# there is one, is a script that makes modules of its WebAssembly and says
+# how to call them (run on the page, for scripts that build), the worker's
+# own script (in an element the page does not run) and the WebAssembly in
+# base64: the worker is made of the first two (worker-src blob:), and only
+# the WebAssembly may be compiled ('wasm-unsafe-eval').
 
 file(READ "${TEMPLATE}" page)
 file(READ "${STYLE}" style)
 file(READ "${SCRIPT}" script)
 set(core "")
+set(worker "")
 set(core_binary "")
 if(CORE)
   file(READ "${CORE}" core)
+  file(READ "${CALLS}" calls)
   file(READ "${WORKER}" worker)
-  string(APPEND core "\n${worker}")
+  string(APPEND core "\n${calls}")
   execute_process(COMMAND ${BASE64} -w0 ${CORE_BINARY} OUTPUT_VARIABLE core_binary COMMAND_ERROR_IS_FATAL ANY)
 endif()
 
 # Nothing in them may end their element early or open a comment there.
 string(TOLOWER "${style}" lower_style)
-string(TOLOWER "${script}${core}" lower_script)
+string(TOLOWER "${script}${core}${worker}" lower_script)
 if(lower_style MATCHES "</style" OR lower_script MATCHES "</script|<!--")
   message(FATAL_ERROR "${STYLE}, ${SCRIPT} or the core holds text that would end its element")
 endif()
@@ -72,12 +76,13 @@ endfunction()
 csp_hash("${style}" style_hash)
 csp_hash("${script}" script_hash)
 if(CORE)
-  set(csp "default-src 'none'; style-src ${style_hash}; script-src ${script_hash} 'wasm-unsafe-eval'; worker-src blob:; base-uri 'none'; form-action 'none'")
+  csp_hash("${core}" core_hash)
+  set(csp "default-src 'none'; style-src ${style_hash}; script-src ${script_hash} ${core_hash} 'wasm-unsafe-eval'; worker-src blob:; base-uri 'none'; form-action 'none'")
 else()
   set(csp "default-src 'none'; style-src ${style_hash}; script-src ${script_hash}; base-uri 'none'; form-action 'none'")
 endif()
 
-foreach(marker CSP STYLE SCRIPT CORE CORE_BINARY TITLE DATA)
+foreach(marker CSP STYLE SCRIPT CORE WORKER CORE_BINARY TITLE DATA)
   string(FIND "${page}" "@${marker}@" at)
   string(FIND "${page}" "@${marker}@" last REVERSE)
   if(at LESS 0 OR NOT at EQUAL last)
@@ -109,6 +114,7 @@ foreach(i 0 1 2)
   string(REPLACE "@STYLE@" "${style}" text "${text}")
   string(REPLACE "@SCRIPT@" "${script}" text "${text}")
   string(REPLACE "@CORE@" "${core}" text "${text}")
+  string(REPLACE "@WORKER@" "${worker}" text "${text}")
   string(REPLACE "@CORE_BINARY@" "${core_binary}" text "${text}")
   string(HEX "${text}" hex)
   string(LENGTH "${hex}" digits)

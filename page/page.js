@@ -8,20 +8,21 @@
 
   // ---- The core: orvella-tree's build, in a worker -----------------------
 
-  // The core's script and WebAssembly ride in the page, in elements it does
-  // not run; a worker is made of them at the first call. Cancel ends the
-  // worker, and the next call starts another.
-  const coreScript = $("core").textContent;
+  // The core's scripts and WebAssembly ride in the page; a worker is made of
+  // them at the first call. Cancel ends the worker, and the next call starts
+  // another.
+  const coreScript = $("core").textContent + "\n" + $("worker").textContent;
   const coreBinary = $("core-binary").textContent;
-  const hasCore = coreScript !== "" && coreBinary !== "";
-  const core = { worker: null, calls: new Map(), next: 0, wasm: null };
+  const hasCore = $("core").textContent !== "" && coreBinary !== "";
+  const core = { worker: null, calls: new Map(), next: 0, wasm: null, here: null };
+
+  const wasmOf = () => (core.wasm ||= Uint8Array.from(atob(coreBinary), (c) => c.charCodeAt(0)));
 
   function failCalls(why) {
     for (const { reject } of core.calls.values()) reject(new Error(why));
     core.calls.clear();
   }
   function startCore() {
-    if (!core.wasm) core.wasm = Uint8Array.from(atob(coreBinary), (c) => c.charCodeAt(0));
     const url = URL.createObjectURL(new Blob([coreScript], { type: "text/javascript" }));
     const worker = new Worker(url);
     worker.onmessage = (e) => {
@@ -41,7 +42,7 @@
       e.preventDefault();
       failCalls("The core failed: " + e.message);
     };
-    const bytes = core.wasm.slice().buffer;  // each worker its own copy, handed over
+    const bytes = wasmOf().slice().buffer;  // each worker its own copy, handed over
     worker.postMessage({ wasm: bytes }, [bytes]);
     core.worker = worker;
   }
@@ -64,14 +65,38 @@
     failCalls("Cancelled.");
   }
 
+  // The core on the page's own thread, made at a script's first call: a
+  // script's build answers at once, as a function call does, while the
+  // page's own work stays in the worker, where Cancel can end it.
+  function coreHere() {
+    if (!core.here) {
+      const module = new WebAssembly.Module(wasmOf());
+      const made = {
+        instantiateWasm: (imports, take) => {
+          const instance = new WebAssembly.Instance(module, imports);
+          take(instance);
+          return instance.exports;
+        },
+      };
+      OrvellaCore(made);  // ready on return: nothing left to wait for
+      core.here = orvellaCalls(made);
+    }
+    return core.here;
+  }
+
   // For scripts: orvella-tree's build of a list (one word a line) with the
   // command line's settings by name, {misses: 3, goal: "fewest-questions",
   // ask: "contains,first", variants: true, avoid: "BD", slip: "any",
-  // weights: true}. A promise of {lines, json}: the lines orvella-tree
-  // prints, without their ends, and the document --json prints.
+  // weights: true}. Returns {lines, json}: the lines orvella-tree prints,
+  // without their ends, and the document --json prints; throws an Error
+  // with the program's message for what it refuses.
   window.orvella = {
-    build: (text, settings) =>
-      callCore("build", String(text), settings || {}, false).then((a) => ({ lines: a.lines, json: a.json })),
+    build: (text, settings) => {
+      if (!hasCore) throw new Error("This page has no core to build with.");
+      const answer = coreHere().build(String(text), settings || {}, false);
+      if (answer.error !== undefined) throw new Error(answer.error);
+      return { lines: answer.lines, json: answer.json };
+    },
   };
 
   // What every mode says when there is nothing to walk, empty when there

@@ -67,7 +67,13 @@ function program(words, settings) {
 }
 
 const build = (text, settings) =>
-  page.evaluate((t, s) => orvella.build(t, s).then((r) => r, (e) => ({ error: e.message })), text, settings);
+  page.evaluate((t, s) => {
+    try {
+      return orvella.build(t, s);
+    } catch (e) {
+      return { error: e.message };
+    }
+  }, text, settings);
 
 async function same(words, settings) {
   const expected = program(words, settings);
@@ -158,5 +164,25 @@ describe("the page's builds", { skip }, () => {
       [{ colour: "red" }, "colour: no such setting"],
     ];
     for (const [settings, error] of cases) assert.deepEqual(await build("Leo\nVirgo\n", settings), { error });
+  });
+
+  test("a script's call answers at once, as a function does, and throws what the program refuses", async () => {
+    const expected = program(["Leo", "Virgo"], {});
+    const got = await page.evaluate(() => {
+      const answer = orvella.build("Leo\nVirgo\n");
+      let refusal;
+      try {
+        orvella.build("Leo\n", { misses: 6 });
+      } catch (e) {
+        refusal = { isError: e instanceof Error, message: e.message };
+      }
+      return { promise: answer instanceof Promise, keys: Object.keys(answer), lines: answer.lines, refusal };
+    });
+    assert.deepEqual(got, {
+      promise: false,
+      keys: ["lines", "json"],
+      lines: expected.lines,
+      refusal: { isError: true, message: "misses: a whole number from 0 to 5" },
+    });
   });
 });

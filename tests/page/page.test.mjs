@@ -674,7 +674,11 @@ describe("the page", () => {
     const style = html.match(/<style>([\s\S]*?)<\/style>/)[1];
     const script = html.match(/<script>([\s\S]*?)<\/script>/)[1];
     const core = process.env.ORVELLA_CORE === "1";
-    const scripts = core ? `script-src ${hash(script)} 'wasm-unsafe-eval'; worker-src blob:` : `script-src ${hash(script)}`;
+    const coreScript = html.match(/<script id="core">([\s\S]*?)<\/script>/)[1];
+    const scripts = core
+      ? `script-src ${hash(script)} ${hash(coreScript)} 'wasm-unsafe-eval'; worker-src blob:`
+      : `script-src ${hash(script)}`;
+    if (!core) assert.equal(coreScript, "");  // an empty script runs nothing, and needs no hash
     assert.equal(policy, `default-src 'none'; style-src ${hash(style)}; ${scripts}; base-uri 'none'; form-action 'none'`);
     assert.ok(Buffer.byteLength(html) < (core ? 1024 * 1024 : 150 * 1024), String(Buffer.byteLength(html)));
 

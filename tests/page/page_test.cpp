@@ -111,10 +111,10 @@ TEST(PageHtml, OneSelfContainedPage) {
   EXPECT_EQ(html.find("unsafe-inline"), std::string::npos);
   EXPECT_EQ(DataOf(html), "{\"found\":false,\"tree\":null}");  // the document's line end stays out
   // Nothing the page could fetch: no source, link or address. The core's
-  // script, which only the worker runs, is left out: the page hands it its
-  // WebAssembly, so its loaders never run, and the policy would stop them.
+  // script is left out: the page hands it its WebAssembly, so its loaders
+  // never run, and the policy would stop them.
   std::string page = html;
-  if (const auto core = page.find(R"(<script type="text/plain" id="core">)"); core != std::string::npos)
+  if (const auto core = page.find(R"(<script id="core">)"); core != std::string::npos)
     page.erase(core, page.find("</script>", core) - core);
   for (const char* fetch : {" src=", "<link", "href=", "url(", "@import", "fetch(", "XMLHttpRequest", "import("})
     EXPECT_EQ(page.find(fetch), std::string::npos) << fetch;
