@@ -1,4 +1,5 @@
-// Each slip beside none, and the weighted goals and early hits beside the
+// Each slip beside none (on the zodiac and the months for every goal with
+// four and five misses too), and the weighted goals and early hits beside the
 // unweighted ones, on the zodiac, the months and 20 dictionary-like words:
 // how long finding and proving the tree takes, and whether it is proven. The
 // fixed sequence of every goal beside them on the zodiac and the months, with
@@ -46,9 +47,21 @@ void Register() {
   for (const auto& [name, words] : lists) {
     for (const auto& [slipName, slip] : {std::pair{"none", Slip::None}, std::pair{"overlooked", Slip::Overlooked},
                                          std::pair{"any", Slip::Any}})
+    {
       benchmark::RegisterBenchmark((std::string(name) + "/FewestMisses/slip:" + slipName).c_str(), Measure,
                                    PlainSpellings(words), SolveOptions{.goal = Goal::FewestMisses, .slip = slip})
           ->Unit(benchmark::kMillisecond);
+      // The largest allowances are the hardest to prove for the zodiac and the months.
+      if (words.size() > 12) continue;
+      for (const auto& [goalName, goal] : {std::pair{"FewestMisses", Goal::FewestMisses},
+                                           std::pair{"FewestQuestions", Goal::FewestQuestions},
+                                           std::pair{"EarlyHits", Goal::EarlyHits}})
+        for (const int misses : {4, 5})
+          benchmark::RegisterBenchmark(
+              (std::string(name) + "/" + goalName + "/slip:" + slipName + "/misses:" + std::to_string(misses)).c_str(),
+              Measure, PlainSpellings(words), SolveOptions{.misses = misses, .goal = goal, .slip = slip})
+              ->Unit(benchmark::kMillisecond);
+    }
     for (const auto& [goalName, goal] : {std::pair{"FewestMisses", Goal::FewestMisses},
                                          std::pair{"FewestQuestions", Goal::FewestQuestions},
                                          std::pair{"EarlyHits", Goal::EarlyHits}}) {

@@ -226,7 +226,9 @@ class Runs {
   // What the honest runs of a set cost at least: their weight and that of
   // the heaviest, and the weighted questions of the best code that tells
   // their words apart (Huffman's): each word's own run needs a leaf of its
-  // own, however the questions fall.
+  // own, however the questions fall. With any slip, each word's own run is
+  // asked one more: where it last parts from another honest word, that
+  // word's lie comes along and must still be told apart.
   struct Least {
     std::int64_t weight = 0, heaviest = 0, questions = 0;
   };
@@ -248,23 +250,24 @@ class Runs {
       std::int64_t k = 0;
       while ((std::int64_t{2} << k) <= count) ++k;
       h.questions = weights_[0] * (count * k + 2 * (count - (std::int64_t{1} << k)));
-      return h;
+    } else {
+      // Huffman's merging with two queues: the leaves sorted, the merged
+      // subtrees made in ascending order.
+      std::sort(weights_.begin(), weights_.end());
+      merged_.clear();
+      std::size_t leaf = 0, inner = 0;
+      const auto take = [&] {
+        if (inner == merged_.size() || (leaf < weights_.size() && weights_[leaf] <= merged_[inner]))
+          return weights_[leaf++];
+        return merged_[inner++];
+      };
+      for (std::int64_t m = 1; m < count; ++m) {
+        const std::int64_t sum = take() + take();
+        h.questions += sum;
+        merged_.push_back(sum);
+      }
     }
-    // Huffman's merging with two queues: the leaves sorted, the merged
-    // subtrees made in ascending order.
-    std::sort(weights_.begin(), weights_.end());
-    merged_.clear();
-    std::size_t leaf = 0, inner = 0;
-    const auto take = [&] {
-      if (inner == merged_.size() || (leaf < weights_.size() && weights_[leaf] <= merged_[inner]))
-        return weights_[leaf++];
-      return merged_[inner++];
-    };
-    for (std::int64_t m = 1; m < count; ++m) {
-      const std::int64_t sum = take() + take();
-      h.questions += sum;
-      merged_.push_back(sum);
-    }
+    if (slip_ == Slip::Any) h.questions += h.weight;
     return h;
   }
 

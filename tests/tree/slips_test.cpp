@@ -117,16 +117,20 @@ TEST(Slips, ZodiacAndMonthsFigures) {
 // The zodiac and the months settle within the work for every slip, goal and
 // allowance: a tree proven best, or proven to be none. A search that bounds a
 // set's questions by one each, not by the fewest that tell its words apart,
-// leaves fewest-questions with four or five misses unsettled.
+// leaves fewest-questions with four or five misses unsettled; with any slip,
+// one that does not count the question each word is asked after it last
+// parts from another leaves both lists asked also first and last letters
+// unsettled with four or five.
 TEST(Slips, ZodiacAndMonthsSettle) {
   for (const LineList* words : {&kZodiac, &kMonths})
-    for (const Slip slip : {Slip::Overlooked, Slip::Any})
-      for (const Goal goal : {Goal::FewestMisses, Goal::FewestQuestions, Goal::EarlyHits})
-        for (int misses = 0; misses <= 5; ++misses) {
-          const Solution s = Solve(*words, {.misses = misses, .goal = goal, .slip = slip});
-          EXPECT_TRUE(s.optimal) << (*words)[0] << " slip " << static_cast<int>(slip) << " goal "
-                                 << static_cast<int>(goal) << " misses " << misses;
-        }
+    for (const Asking& asking : {Asking{}, kKinds})
+      for (const Slip slip : {Slip::Overlooked, Slip::Any})
+        for (const Goal goal : {Goal::FewestMisses, Goal::FewestQuestions, Goal::EarlyHits})
+          for (int misses = 0; misses <= 5; ++misses) {
+            const Solution s = Solve(*words, {.misses = misses, .goal = goal, .asking = asking, .slip = slip});
+            EXPECT_TRUE(s.optimal) << (*words)[0] << " kinds " << asking.kinds << " slip " << static_cast<int>(slip)
+                                   << " goal " << static_cast<int>(goal) << " misses " << misses;
+          }
 }
 
 // The words of `list` whose bits are set in `mask`, with their spellings.
