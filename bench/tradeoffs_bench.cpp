@@ -27,8 +27,8 @@ std::vector<Tradeoff> PerGoal(const Spellings& list, SolveOptions options) {
     Tradeoff& row = rows.emplace_back();
     row.misses = options.misses = misses;
     row.slip = options.slip;
-    for (Goal goal : kTradeoffGoals) {
-      options.goal = goal;
+    for (const auto& goal : kGoals) {
+      options.goal = goal.value;
       const Solution s = SolveSpellings(list, options);
       if (!s.tree) {
         if (s.optimal) row.exists = false;

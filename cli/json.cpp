@@ -12,7 +12,8 @@ using json = nlohmann::ordered_json;  // keys in the documented order
 
 void PrintTreeJson(std::ostream& out, const LineList& words, const SolveOptions& options, const Solution& solution,
                    std::span<const std::uint64_t> weights) {
-  out << page::TreeDocument(words, options, solution, weights) << '\n';  // straight out, without a second copy as one string
+  page::WriteTreeDocument(out, words, options, solution, weights);
+  out << '\n';
 }
 
 void PrintTradeoffsJson(std::ostream& out, const std::vector<Tradeoff>& rows) {

@@ -18,6 +18,7 @@
 #include "listfile/linefile.h"
 #include "page/build.h"
 #include "page/page.h"
+#include "tree/names.h"
 #include "tree/search.h"
 #include "tree/suggest.h"
 #include "tree/texts.h"
@@ -123,8 +124,8 @@ void PrintCheckedSpellings(const orvella::Spellings& list, const orvella::Soluti
   const auto astray = orvella::CheckSpellings(list, *solution.tree);
   for (const auto& a : astray) PrintLine(list.others[a.other].text + " -> " + list.words[a.word], encoding);
   if (!Flushed()) throw std::runtime_error(OutputError());
-  std::cerr << astray.size() << " of " << list.others.size()
-            << (list.others.size() == 1 ? " variant goes astray\n" : " variants go astray\n");
+  std::cerr << astray.size() << " of " << orvella::Plural(list.others.size(), "variant goes", "variants go")
+            << " astray\n";
 }
 
 void PrintTradeoffs(const orvella::Spellings& list, const orvella::cli::Options& options, Encoding encoding) {

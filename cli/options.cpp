@@ -16,7 +16,6 @@ namespace orvella::cli {
 
 namespace {
 
-using page::kGoals;
 using page::KindNames;
 
 const std::map<std::string, std::optional<Encoding>> kEncodings{
@@ -39,11 +38,12 @@ std::optional<int> Parse(int argc, const char* const* argv, Options& options) {
   auto* output =
       app.add_option("-o,--output", options.resultFile, "Also write the result file (lines ended by CR LF)")
           ->check(FileName());
-  app.add_option("--misses", options.solve.misses, "The most no answers on any path, 0 to 5 (default: 2)")
-      ->check(CLI::Range(0, 5));
+  app.add_option("--misses", options.solve.misses,
+                 "The most no answers on any path, 0 to " + std::to_string(kMostMisses) + " (default: 2)")
+      ->check(CLI::Range(0, kMostMisses));
   std::vector<std::string> goalNames;
-  for (const auto& [name, g] : kGoals) goalNames.emplace_back(name);
-  std::string goal{GoalName(options.solve.goal)};
+  for (const auto& g : kGoals) goalNames.emplace_back(g.name);
+  std::string goal{NamesOf(options.solve.goal).name};
   app.add_option("--goal", goal,
                  "Which tree: first (at every question the first ranked letter that leads to a tree),\n"
                  "fewest-misses (the fewest no answers in all, then the fewest questions) or\n"
@@ -52,8 +52,8 @@ std::optional<int> Parse(int argc, const char* const* argv, Options& options) {
                  "then the fewest questions); with --weights the totals are weighted")
       ->check(CLI::IsMember(goalNames));
   std::vector<std::string> slipNames;
-  for (const auto& [name, s] : page::kSlips) slipNames.emplace_back(name);
-  std::string slip = "none";
+  for (const auto& s : kSlips) slipNames.emplace_back(s.name);
+  std::string slip{NamesOf(options.solve.slip).name};
   app.add_option("--slip", slip,
                  "Which one wrong answer the tree still finds the word after: none (default), overlooked\n"
                  "(once a no although the word has what was asked) or any (any one answer, either way;\n"
@@ -108,7 +108,8 @@ std::optional<int> Parse(int argc, const char* const* argv, Options& options) {
                               "Print the list with likely misspellings added to each word as variants (word|v1|v2),\n"
                               "only those the questions tell from the word");
   auto* tradeoffs = app.add_flag("--tradeoffs", options.tradeoffs,
-                                 "Print for every allowance of misses from 0 to 5 whether a tree exists and, for each\n"
+                                 "Print for every allowance of misses from 0 to " + std::to_string(kMostMisses) +
+                                     " whether a tree exists and, for each\n"
                                  "goal, its most and mean questions and misses; then the same for each slip (with\n"
                                  "--fixed, for the fixed sequences instead)");
   for (auto* only : {check, likely, tradeoffs})
@@ -149,7 +150,7 @@ std::optional<int> Parse(int argc, const char* const* argv, Options& options) {
     app.parse(argc, argv);
     // The answers come on standard input, so the words cannot.
     if (options.walk && options.wordFile == "-") throw CLI::ValidationError("--walk", "needs a WORDFILE");
-    if (options.solve.fixed && slip != "none")
+    if (options.solve.fixed && slip != NamesOf(Slip::None).name)
       throw CLI::ValidationError("--fixed", "a fixed sequence cannot allow for a slip");
     CheckPages(app, options.chart);
   } catch (const CLI::CallForHelp&) {
@@ -162,10 +163,8 @@ std::optional<int> Parse(int argc, const char* const* argv, Options& options) {
     std::cerr << "orvella-tree: " << e.what() << " (see orvella-tree --help)\n";
     return kExitUsage;
   }
-  for (const auto& [name, g] : kGoals)
-    if (name == goal) options.solve.goal = g;
-  for (const auto& [name, s] : page::kSlips)
-    if (name == slip) options.solve.slip = s;
+  options.solve.goal = *GoalNamed(goal);
+  options.solve.slip = *SlipNamed(slip);
   options.encoding = kEncodings.at(encoding);
   options.solve.asking.kinds = 0;
   for (const auto& k : KindNames(kinds)) options.solve.asking.kinds |= KindBit(*KindNamed(k));

@@ -6,7 +6,7 @@
 
 #include "cli/chart.h"
 #include "listfile/linefile.h"
-#include "page/document.h"
+#include "tree/names.h"
 #include "tree/search.h"
 
 namespace orvella::cli {
@@ -34,8 +34,6 @@ struct Options {
   bool tradeoffs = false;           // a table of every allowance of misses
   bool weights = false;             // a line may end in "*" and its weight
 };
-
-using page::GoalName;
 
 // Parses the arguments into `options`. When the program should end at once
 // (after --help or --version, or on a command line it does not understand,

@@ -61,9 +61,8 @@ std::vector<std::string> Written(const Options& o) {
   std::vector<std::string> args{"--ask=" + KindList(o.solve.asking.kinds)};
   const bool table = o.likelyMisspellings || o.tradeoffs;
   if (!table) args.insert(args.end(), {"--misses", std::to_string(o.solve.misses)});
-  if (!table && !o.suggest) args.insert(args.end(), {"--goal", std::string(orvella::cli::GoalName(o.solve.goal))});
-  for (const auto& [name, slip] : orvella::page::kSlips)
-    if (slip == o.solve.slip && slip != orvella::Slip::None) args.push_back("--slip=" + std::string(name));
+  if (!table && !o.suggest) args.insert(args.end(), {"--goal", std::string(orvella::NamesOf(o.solve.goal).name)});
+  if (o.solve.slip != orvella::Slip::None) args.push_back("--slip=" + std::string(orvella::NamesOf(o.solve.slip).name));
   if (o.variants) args.emplace_back("--variants");
   if (o.weights) args.emplace_back("--weights");
   if (o.checkSpellings) args.emplace_back("--check-spellings");
@@ -104,8 +103,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   FUZZ_CHECK(p.out.empty() && p.err.empty());
   const Options& o = p.options;
-  FUZZ_CHECK(o.solve.misses >= 0 && o.solve.misses <= 5);
-  FUZZ_CHECK(!orvella::cli::GoalName(o.solve.goal).empty());
+  FUZZ_CHECK(o.solve.misses >= 0 && o.solve.misses <= orvella::kMostMisses);
+  FUZZ_CHECK(static_cast<std::size_t>(o.solve.goal) < orvella::kGoals.size());
+  FUZZ_CHECK(static_cast<std::size_t>(o.solve.slip) < orvella::kSlips.size());
   FUZZ_CHECK(!(o.suggest && (!o.resultFile.empty() || !o.chart.file.empty() || !o.pageFile.empty())));
   FUZZ_CHECK(!o.chart.file.empty() || (o.chart.page == "A4" && !o.chart.landscape));
   FUZZ_CHECK(!o.walk || (o.wordFile != "-" && o.resultFile.empty() && !o.json && !o.stats && !o.suggest &&

@@ -8,6 +8,7 @@
 #include "fuzz/fuzz.h"
 #include "fuzz/spellings.h"
 #include "tests/support/slips.h"
+#include "tree/names.h"
 #include "tree/search.h"
 #include "tree/spellings.h"
 #include "tree/weights.h"
@@ -16,7 +17,6 @@ using namespace orvella;
 
 namespace {
 
-constexpr Goal kGoals[] = {Goal::First, Goal::FewestMisses, Goal::FewestQuestions, Goal::EarlyHits};
 constexpr Slip kSlipsTried[] = {Slip::Overlooked, Slip::Any, Slip::None};
 
 }  // namespace
@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // fourth the weights; the rest are the lines.
   SolveOptions options;
   options.misses = data[0] % 4;
-  options.goal = kGoals[data[0] / 4 % 4];
+  options.goal = kGoals[data[0] / 4 % kGoals.size()].value;
   options.asking.kinds = data[1] % (kAllKinds + 1);
   if (options.asking.kinds == 0) options.asking.kinds = kContainsOnly;
   options.slip = kSlipsTried[data[2] % 3];

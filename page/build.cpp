@@ -19,14 +19,14 @@ namespace {
   throw std::invalid_argument(name + ": " + why);
 }
 
-// A setting's text: one of `names`, or refused with the list of them.
+// A setting's text: one of the names in `table`, or refused with the list of them.
 template <class Table>
 auto Named(const nlohmann::json& value, const std::string& name, const Table& table) {
   std::string known;
-  for (const auto& [text, v] : table) {
-    if (value.is_string() && value.get<std::string>() == text) return v;
+  for (const auto& choice : table) {
+    if (value.is_string() && value.get<std::string>() == choice.name) return choice.value;
     if (!known.empty()) known += ',';
-    known += text;
+    known += choice.name;
   }
   Refuse(name, "not in {" + known + "}");
 }

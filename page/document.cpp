@@ -1,7 +1,7 @@
 #include "page/document.h"
 
-#include <algorithm>
 #include <cmath>
+#include <ostream>
 
 #include "listfile/cp1252.h"
 #include "tree/weights.h"
@@ -12,58 +12,71 @@ namespace {
 
 using json = nlohmann::ordered_json;  // keys in the documented order
 
+// {"ask": letter}, and with `kind` its "kind".
+json QuestionJson(Question q, bool kind) {
+  const auto letter = static_cast<char>(q.letter);
+  json question = {{"ask", Cp1252ToUtf8({&letter, 1})}};
+  if (kind) question["kind"] = KindName(q.kind);
+  return question;
+}
+
+json LeafJson(const LineList& words, const LetterTree& tree, std::int32_t node) {
+  json leaf = {{"word", Cp1252ToUtf8(words[tree[node].word])}};
+  if (const auto others = tree.spellings.find(node); others != tree.spellings.end()) {
+    json& spellings = leaf["spellings"] = json::array();
+    for (const auto& s : others->second) spellings.push_back(Cp1252ToUtf8(s));
+  }
+  if (const auto slipped = tree.slips.find(node); slipped != tree.slips.end()) {
+    leaf["slip"] = true;
+    leaf["slipped"] = QuestionJson(slipped->second.front(), true);
+  }
+  return leaf;
+}
+
 // A question's depth is bounded by the letters a path can ask (each at most
-// once), so the recursion stays shallow.
+// once), so the recursions stay shallow.
 // `kinds`: whether questions name their kind.
 json NodeJson(const LineList& words, const LetterTree& tree, std::int32_t node, bool kinds) {
   const auto& n = tree[node];
-  if (n.IsLeaf()) {
-    json leaf = {{"word", Cp1252ToUtf8(words[n.word])}};
-    if (const auto others = tree.spellings.find(node); others != tree.spellings.end()) {
-      json& spellings = leaf["spellings"] = json::array();
-      for (const auto& s : others->second) spellings.push_back(Cp1252ToUtf8(s));
-    }
-    if (const auto slipped = tree.slips.find(node); slipped != tree.slips.end()) {
-      const Question q = slipped->second.front();
-      const char letter = static_cast<char>(q.letter);
-      leaf["slip"] = true;
-      leaf["slipped"] = {{"ask", Cp1252ToUtf8({&letter, 1})}, {"kind", KindName(q.kind)}};
-    }
-    return leaf;
-  }
-  const char letter = static_cast<char>(n.question.letter);
+  if (n.IsLeaf()) return LeafJson(words, tree, node);
   // Assigned, not listed: a list in braces would copy each subtree at every level.
-  json question = json::object();
-  question["ask"] = Cp1252ToUtf8({&letter, 1});
-  if (kinds) question["kind"] = KindName(n.question.kind);
+  json question = QuestionJson(n.question, kinds);
   question["yes"] = NodeJson(words, tree, n.yes, kinds);
   question["no"] = NodeJson(words, tree, n.no, kinds);
   return question;
 }
 
-double TwoDecimals(double x) { return std::round(x * 100) / 100; }
-
-}  // namespace
-
-std::string_view GoalName(Goal goal) {
-  for (const auto& [name, g] : kGoals)
-    if (g == goal) return name;
-  return {};
+// NodeJson's text, one node at a time.
+void WriteNode(std::ostream& out, const LineList& words, const LetterTree& tree, std::int32_t node, bool kinds) {
+  const auto& n = tree[node];
+  if (n.IsLeaf()) {
+    out << LeafJson(words, tree, node);
+    return;
+  }
+  std::string ask = QuestionJson(n.question, kinds).dump();
+  ask.back() = ',';  // the object stays open for the answers
+  out << ask << "\"yes\":";
+  WriteNode(out, words, tree, n.yes, kinds);
+  out << ",\"no\":";
+  WriteNode(out, words, tree, n.no, kinds);
+  out << '}';
 }
 
-json TreeDocument(const LineList& words, const SolveOptions& options, const Solution& solution,
-                  std::span<const std::uint64_t> weights) {
-  json doc = {{"found", solution.tree.has_value()}, {"misses", options.misses}, {"goal", GoalName(options.goal)}};
-  if (options.slip != Slip::None)
-    for (const auto& [name, slip] : kSlips)
-      if (slip == options.slip) doc["slip"] = name;
+double TwoDecimals(double x) { return std::round(x * 100) / 100; }
+
+bool AsksKinds(const SolveOptions& options) { return options.asking.kinds != kContainsOnly; }
+
+// The document with "tree" null: all of it but the tree.
+json Frame(const LineList& words, const SolveOptions& options, const Solution& solution,
+           std::span<const std::uint64_t> weights) {
+  json doc = {{"found", solution.tree.has_value()}, {"misses", options.misses}, {"goal", NamesOf(options.goal).name}};
+  if (options.slip != Slip::None) doc["slip"] = NamesOf(options.slip).name;
   doc["optimal"] = solution.optimal;
   doc["words"] = words.size();
   doc["tree"] = nullptr;
   doc["stats"] = nullptr;
   if (solution.tree) {
     const LetterTree& tree = *solution.tree;
-    if (!tree.Empty()) doc["tree"] = NodeJson(words, tree, tree.root, options.asking.kinds != kContainsOnly);
     json& stats = doc["stats"] = StatsDocument(StatsOf(tree));
     if (options.slip != Slip::None)
       stats["slipped"] = {{"questions", tree.slipQuestions}, {"misses", tree.slipMisses}};
@@ -76,13 +89,36 @@ json TreeDocument(const LineList& words, const SolveOptions& options, const Solu
     json& sequence = doc["sequence"] = nullptr;
     if (solution.tree) {
       sequence = json::array();
-      for (const Question& q : solution.tree->sequence) {
-        const auto letter = static_cast<char>(q.letter);
-        sequence.push_back({{"ask", Cp1252ToUtf8({&letter, 1})}, {"kind", KindName(q.kind)}});
-      }
+      for (const Question& q : solution.tree->sequence) sequence.push_back(QuestionJson(q, true));
     }
   }
   return doc;
+}
+
+}  // namespace
+
+json TreeDocument(const LineList& words, const SolveOptions& options, const Solution& solution,
+                  std::span<const std::uint64_t> weights) {
+  json doc = Frame(words, options, solution, weights);
+  if (solution.tree && !solution.tree->Empty())
+    doc["tree"] = NodeJson(words, *solution.tree, solution.tree->root, AsksKinds(options));
+  return doc;
+}
+
+void WriteTreeDocument(std::ostream& out, const LineList& words, const SolveOptions& options,
+                       const Solution& solution, std::span<const std::uint64_t> weights) {
+  const json doc = Frame(words, options, solution, weights);
+  const bool tree = solution.tree && !solution.tree->Empty();
+  out << '{';
+  for (auto item = doc.begin(); item != doc.end(); ++item) {
+    if (item != doc.begin()) out << ',';
+    out << json(item.key()) << ':';
+    if (item.key() == "tree" && tree)
+      WriteNode(out, words, *solution.tree, solution.tree->root, AsksKinds(options));
+    else
+      out << item.value();
+  }
+  out << '}';
 }
 
 json StatsDocument(const TreeStats& s) {
@@ -93,9 +129,7 @@ json StatsDocument(const TreeStats& s) {
 json TradeoffsDocument(const std::vector<Tradeoff>& rows) {
   json doc = json::array();
   for (const auto& row : rows) {
-    const auto slip =
-        std::find_if(kSlips.begin(), kSlips.end(), [&](const auto& named) { return named.second == row.slip; });
-    json r = {{"misses", row.misses}, {"slip", slip->first}};
+    json r = {{"misses", row.misses}, {"slip", NamesOf(row.slip).name}};
     if (row.fixed) r["fixed"] = true;
     r["tree"] = nullptr;
     r["goals"] = json::object();
@@ -103,7 +137,7 @@ json TradeoffsDocument(const std::vector<Tradeoff>& rows) {
     for (std::size_t g = 0; g < row.goals.size(); ++g) {
       json goal = StatsDocument(row.goals[g].stats);
       goal["optimal"] = row.goals[g].optimal;
-      r["goals"][std::string(GoalName(kTradeoffGoals[g]))] = std::move(goal);
+      r["goals"][std::string(kGoals[g].name)] = std::move(goal);
     }
     doc.push_back(std::move(r));
   }

@@ -2,35 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include <array>
 #include <cstdint>
+#include <iosfwd>
 #include <span>
-#include <string_view>
-#include <utility>
 
 #include "listfile/linelist.h"
 #include "tree/search.h"
 #include "tree/tradeoffs.h"
 
 namespace orvella::page {
-
-// The names goals have on the command line and in the document.
-inline constexpr std::array<std::pair<std::string_view, Goal>, 4> kGoals = {{
-    {"first", Goal::First},
-    {"fewest-misses", Goal::FewestMisses},
-    {"fewest-questions", Goal::FewestQuestions},
-    {"early-hits", Goal::EarlyHits},
-}};
-
-// The names of the slips on the command line and in the document.
-inline constexpr std::array<std::pair<std::string_view, Slip>, 3> kSlips = {{
-    {"none", Slip::None},
-    {"overlooked", Slip::Overlooked},
-    {"any", Slip::Any},
-}};
-
-// A goal's name: "first", "fewest-misses", "fewest-questions", "early-hits".
-std::string_view GoalName(Goal goal);
 
 // The tree of a list as one JSON document, text in UTF-8, keys in this order:
 // {"found", "misses", "goal", "optimal", "words", "tree", "stats"}. A question
@@ -48,6 +28,11 @@ std::string_view GoalName(Goal goal);
 // What `orvella-tree --json` prints and what the phone page reads.
 nlohmann::ordered_json TreeDocument(const LineList& words, const SolveOptions& options, const Solution& solution,
                                     std::span<const std::uint64_t> weights = {});
+
+// TreeDocument's text, written as it is made: the tree a node at a time, so
+// that a large tree is never held as a document.
+void WriteTreeDocument(std::ostream& out, const LineList& words, const SolveOptions& options,
+                       const Solution& solution, std::span<const std::uint64_t> weights = {});
 
 // A tree's figures: {"questions": {"max", "mean"}, "misses": {"max", "mean"}},
 // the means to two decimals.

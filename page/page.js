@@ -884,7 +884,9 @@
   // one Build made.
   function takeTree(next) {
     doc = next;
-    nothing = !doc.found ? "No Solution found!" : doc.tree === null ? "The word list is empty." : "";
+    // A search that gave up has settled nothing: no tree is not proven.
+    nothing = !doc.found ? (doc.optimal ? "No Solution found!" : "Too hard to settle within the work allowed.")
+      : doc.tree === null ? "The word list is empty." : "";
     root = nothing ? null : doc.tree;
     walk.nodes = root ? [root] : [];
     walk.steps = [];

@@ -56,12 +56,12 @@ QVariant Stored(const std::string& value) { return FromCodePage(value); }
 // new type).
 template <typename Visit>
 void EachField(Settings& settings, Visit visit) {
-  visit(QStringLiteral("build/misses"), settings.misses, kMaxMisses + 1);
-  visit(QStringLiteral("build/goal"), settings.goal, kGoals);
+  visit(QStringLiteral("build/misses"), settings.misses, kMostMisses + 1);
+  visit(QStringLiteral("build/goal"), settings.goal, static_cast<int>(kGoals.size()));
   visit(QStringLiteral("build/variants"), settings.variants);
   visit(QStringLiteral("build/questions"), settings.asking.kinds);
   visit(QStringLiteral("build/avoid"), settings.asking.avoid);
-  visit(QStringLiteral("build/slip"), settings.slip, kSlips);
+  visit(QStringLiteral("build/slip"), settings.slip, static_cast<int>(kSlips.size()));
   visit(QStringLiteral("build/weights"), settings.weights);
   visit(QStringLiteral("build/fixed"), settings.fixed);
 }

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <string>
 
+#include "tree/names.h"
 #include "tree/search.h"
 
 namespace orvella {
@@ -13,16 +14,9 @@ namespace orvella {
 // (under "Orvella/Orvella Builder").
 QSettings& StoredSettings();
 
-// The most no answers a path may have.
-inline constexpr int kMaxMisses = 5;
-// How many goals there are to choose from.
-inline constexpr int kGoals = 4;
-// How many kinds of slip there are to choose from.
-inline constexpr int kSlips = 3;
-
 // How the tree is built: what the user chooses in the Words menu.
 struct Settings {
-  int misses = 2;  // no answers allowed on any path, 0 to kMaxMisses
+  int misses = 2;  // no answers allowed on any path, 0 to kMostMisses
   Goal goal = Goal::First;
   bool variants = false;  // a line's spellings are separated by '|'
   Asking asking{};        // the kinds of question, and the letters never asked

@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "tree/names.h"
 #include "tree/rank.h"
 #include "tree/signature.h"
 #include "tree/wordset.h"
@@ -460,8 +461,8 @@ std::string FixedText(const LetterTree& tree) { return "fixed sequence " + Seque
 std::string NoFixedText(const Spellings& list, SolveOptions options, const Solution& solution) {
   if (!solution.optimal) return "Too hard to settle within the work allowed.";
   const int misses = options.misses;
-  const std::string text = "No fixed sequence of questions finds the word with " + std::to_string(misses) +
-                           (misses == 1 ? " miss; " : " misses; ");
+  const std::string text = "No fixed sequence of questions finds the word with " +
+                           Plural(static_cast<std::size_t>(misses), "miss", "misses") + "; ";
   options.goal = Goal::First;
   options.check /= 2;
   options.misses = kAnyMisses;
@@ -478,7 +479,7 @@ std::string NoFixedText(const Spellings& list, SolveOptions options, const Solut
     if (!larger.optimal)
       return text + std::to_string(options.misses) + " are too hard to settle within the work allowed.";
   }
-  return text + std::to_string(options.misses) + (options.misses == 1 ? " miss has one." : " misses have one.");
+  return text + Plural(static_cast<std::size_t>(options.misses), "miss has one.", "misses have one.");
 }
 
 }  // namespace orvella

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "tree/names.h"
 #include "tree/order.h"
 #include "tree/rank.h"
 #include "tree/signature.h"
-#include "tree/tradeoffs.h"
 #include "tree/wordset.h"
 #include "tree/work.h"
 
@@ -633,16 +633,15 @@ void MarkSlips(LetterTree& tree, const PlaceTree& places, const Items& items, Sl
 }
 
 std::string SlipText(const LetterTree& tree) {
-  return "with a slip up to " + std::to_string(tree.slipQuestions) +
-         (tree.slipQuestions == 1 ? " question and " : " questions and ") + std::to_string(tree.slipMisses) +
-         (tree.slipMisses == 1 ? " miss" : " misses");
+  return "with a slip up to " + Plural(static_cast<std::size_t>(tree.slipQuestions), "question", "questions") +
+         " and " + Plural(static_cast<std::size_t>(tree.slipMisses), "miss", "misses");
 }
 
 std::string NoSlipTree(const Spellings& list, SolveOptions options, bool settled) {
   if (!settled) return "No tree found after a slip: too hard to settle within the work allowed.";
   const int misses = options.misses;
   const std::string text =
-      "No tree finds the word after a slip with " + std::to_string(misses) + (misses == 1 ? " miss" : " misses");
+      "No tree finds the word after a slip with " + Plural(static_cast<std::size_t>(misses), "miss", "misses");
   options.goal = Goal::First;
   // The larger allowances share half of one search's work, so that the
   // answer takes about as long as the search that found none.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "tree/names.h"
 #include "tree/signature.h"
 
 namespace orvella {
@@ -17,10 +18,6 @@ std::string JoinWords(const std::vector<std::string>& names) {
     text += names[i];
   }
   return text;
-}
-
-std::string Plural(std::size_t n, const char* one, const char* many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
 // What a group of spellings that no question tells apart has in common: the
@@ -163,22 +160,25 @@ std::vector<std::string> TradeoffLines(const std::vector<Tradeoff>& rows) {
     if (s.size() < width) s.resize(width, ' ');
     return s;
   };
-  std::vector<std::string> lines{"misses  tree  " + pad("first", kCell) + pad("fewest-misses", kCell) +
-                                 pad("fewest-questions", kCell) + "early-hits"};
+  // Every cell kCell wide but the last, which needs no padding.
+  const auto cells = [&](std::string line, const auto& texts) {
+    for (std::size_t i = 0; i < texts.size(); ++i) line += i + 1 < texts.size() ? pad(texts[i], kCell) : texts[i];
+    return line;
+  };
+  std::vector<std::string> names;
+  for (const auto& goal : kGoals) names.emplace_back(goal.name);
+  std::vector<std::string> lines{cells("misses  tree  ", names)};
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const Tradeoff& row = rows[r];
     // Each slip's rows under its own heading, as the Slips menu names it.
     if (r > 0 && row.slip != rows[r - 1].slip)
-      lines.emplace_back(row.slip == Slip::Overlooked ? "One overlooked letter:"
-                         : row.slip == Slip::Any     ? "One wrong answer:"
-                                                     : "No slip:");
+      lines.emplace_back(row.slip == Slip::None ? "No slip:" : std::string(NamesOf(row.slip).title) + ":");
     // The fixed sequences' rows under theirs, as the Words menu names them.
     if (r > 0 && row.fixed && !rows[r - 1].fixed) lines.emplace_back("Fixed sequence:");
-    std::string line = pad(std::to_string(row.misses), 8) + pad(!row.exists ? "?" : *row.exists ? "yes" : "no", 6);
-    for (std::size_t g = 0; g < row.goals.size(); ++g) {
-      const std::string cell = TradeoffCell(row.goals[g]);
-      line += g + 1 < row.goals.size() ? pad(cell, kCell) : cell;
-    }
+    std::vector<std::string> figures;
+    for (const auto& goal : row.goals) figures.push_back(TradeoffCell(goal));
+    std::string line =
+        cells(pad(std::to_string(row.misses), 8) + pad(!row.exists ? "?" : *row.exists ? "yes" : "no", 6), figures);
     while (!line.empty() && line.back() == ' ') line.pop_back();
     lines.push_back(line);
   }

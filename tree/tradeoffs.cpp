@@ -18,7 +18,7 @@ std::vector<Tradeoff> Rows(const Spellings& list, SolveOptions options, const st
       row.exists = (*plain)[static_cast<std::size_t>(misses)].exists;
       continue;
     }
-    const std::vector<Solution> solutions = SolveGoals(list, options, kTradeoffGoals);
+    const std::vector<Solution> solutions = SolveGoals(list, options, kColumnGoals);
     // The goals share the check: all have a tree or none has.
     if (!solutions.front().tree) {
       if (solutions.front().optimal) row.exists = false;  // else unsettled
@@ -48,9 +48,9 @@ std::vector<Tradeoff> SlipTradeoffs(const Spellings& list, SolveOptions options)
   // Each search of a slip's rows checks the plain tree again: with a quarter
   // of the work, so that a list too hard to settle costs the table less.
   options.check /= 4;
-  for (const Slip slip : kEverySlip) {
-    if (slip == Slip::None) continue;
-    options.slip = slip;
+  for (const auto& slip : kSlips) {
+    if (slip.value == Slip::None) continue;
+    options.slip = slip.value;
     for (auto& row : Rows(list, options, &plain)) rows.push_back(std::move(row));
   }
   return rows;

@@ -1,14 +1,15 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
+#include "tree/names.h"
 #include "tree/search.h"
 #include "tree/spellings.h"
 
 namespace orvella {
-
-inline constexpr int kMostMisses = 5;
 
 // What the tree of each goal looks like with one allowance of misses.
 struct Tradeoff {
@@ -19,20 +20,23 @@ struct Tradeoff {
     TreeStats stats;
     bool optimal = true;
   };
-  std::vector<Outcome> goals;  // by kTradeoffGoals; empty without a tree
+  std::vector<Outcome> goals;  // in kGoals' order; empty without a tree
   Slip slip = Slip::None;      // which slip the trees allow for
   bool fixed = false;          // the trees ask one fixed sequence (tree/fixed.h)
 };
 
-// The goals of a row, in the order of the table's columns.
-inline constexpr Goal kTradeoffGoals[] = {Goal::First, Goal::FewestMisses, Goal::FewestQuestions, Goal::EarlyHits};
-inline constexpr Slip kEverySlip[] = {Slip::None, Slip::Overlooked, Slip::Any};
+// The goals of a row's columns: every goal, in kGoals' order.
+inline constexpr auto kColumnGoals = [] {
+  std::array<Goal, kGoals.size()> goals{};
+  for (std::size_t g = 0; g < goals.size(); ++g) goals[g] = kGoals[g].value;
+  return goals;
+}();
 
 // One row for every allowance from 0 to kMostMisses, with `options`' other
 // settings.
 std::vector<Tradeoff> Tradeoffs(const Spellings& list, SolveOptions options);
 
-// The rows of Tradeoffs() for every slip in turn, in kEverySlip's order;
+// The rows of Tradeoffs() for every slip in turn, in kSlips' order;
 // with `options.fixed`, the rows without a slip and then those of the fixed
 // sequences instead.
 std::vector<Tradeoff> SlipTradeoffs(const Spellings& list, SolveOptions options);

@@ -17,7 +17,9 @@
 #include <QUndoStack>
 #include <QUrl>
 
+#include "session/codepage.h"
 #include "session/session.h"
+#include "tree/names.h"
 #include "ui/application.h"
 #include "ui/editbox.h"
 #include "ui/filedialog.h"
@@ -164,21 +166,17 @@ void Torvb::CreateMenu() {
   Misses1 = Data1->addMenu(QStringLiteral("&Misses"));
   Misses1->setObjectName(QStringLiteral("Misses1"));
   const Settings& settings = session->CurrentSettings();
-  MissesGroup = MakeChoices(Misses1,
-                            {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                             QStringLiteral("4"), QStringLiteral("5")},
-                            settings.misses);
+  QStringList allowances, goals, slips;
+  for (int misses = 0; misses <= kMostMisses; ++misses) allowances << QString::number(misses);
+  for (const auto& goal : kGoals) goals << FromCodePage(goal.title);
+  for (const auto& slip : kSlips) slips << FromCodePage(slip.title);
+  MissesGroup = MakeChoices(Misses1, allowances, settings.misses);
   Goal1 = Data1->addMenu(QStringLiteral("&Goal"));
   Goal1->setObjectName(QStringLiteral("Goal1"));
-  GoalGroup = MakeChoices(Goal1,
-                          {QStringLiteral("First ranked letter"), QStringLiteral("Fewest misses"),
-                           QStringLiteral("Fewest questions"), QStringLiteral("Early hits")},
-                          static_cast<int>(settings.goal));
+  GoalGroup = MakeChoices(Goal1, goals, static_cast<int>(settings.goal));
   Slips1 = Data1->addMenu(QStringLiteral("S&lips"));
   Slips1->setObjectName(QStringLiteral("Slips1"));
-  SlipsGroup = MakeChoices(
-      Slips1, {QStringLiteral("None"), QStringLiteral("One overlooked letter"), QStringLiteral("One wrong answer")},
-      static_cast<int>(settings.slip));
+  SlipsGroup = MakeChoices(Slips1, slips, static_cast<int>(settings.slip));
   Questions1 = Data1->addMenu(QStringLiteral("&Questions"));
   Questions1->setObjectName(QStringLiteral("Questions1"));
   const QString kinds[] = {QStringLiteral("&Contains the letter"), QStringLiteral("&First letter"),

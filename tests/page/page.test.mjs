@@ -111,11 +111,32 @@ describe("walk", () => {
   });
 });
 
+// Asked every kind with five misses, more questions than a search can hold
+// (tests/support/wordgen.h): a search that gives up at once, unsettled.
+function moreQuestionsThanPlaces() {
+  const every = [];
+  for (let b = 0x21; b <= 0xff; ++b)
+    if ((b < 0x61 || b > 0x7a) && ![0x81, 0x8d, 0x8f, 0x90, 0x9d].includes(b)) every.push(b);
+  const words = [Buffer.from(every)];
+  for (let i = 0, code = 1; i < 21; ++i, ++code) {
+    if (code === 0b00111) ++code;  // A, B and C: the pair's letters
+    const w = [0xc0 + 3 * i, 0xc1 + 3 * i];
+    for (let bit = 0; bit < 5; ++bit) if ((code >> bit) & 1) w.push(0x41 + bit);
+    words.push(Buffer.from([...w, 0xc2 + 3 * i]));
+  }
+  return [...words, "ABBCA", "ABCBA"];
+}
+
 describe("no tree", () => {
   test("every mode says so", async () => {
     const cases = [
       { words: ["A", "B"], args: ["--misses", "0"], says: "No Solution found!" },
       { words: ["NO", "ON", "CAT"], args: [], says: "No Solution found!" },
+      {
+        words: moreQuestionsThanPlaces(),
+        args: ["--misses", "5", "--ask", "contains,first,last,second,double"],
+        says: "Too hard to settle within the work allowed.",
+      },
       { words: [], args: [], says: "The word list is empty." },
     ];
     for (const c of cases) {

@@ -9,9 +9,11 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <sstream>
 #include <string>
 
 #include "listfile/linefile.h"
+#include "page/build.h"
 #include "page/document.h"
 #include "page/page.h"
 #include "tree/search.h"
@@ -59,9 +61,38 @@ TEST(PageHtml, DataIsTheTreeDocument) {
       const orvella::SolveOptions options{.misses = misses};
       const orvella::Solution solution = orvella::Solve(words, options);
       const std::string html = orvella::page::PageHtml(words, options, solution, "list");
-      EXPECT_EQ(nlohmann::ordered_json::parse(DataOf(html)),
-                orvella::page::TreeDocument(words, options, solution));
+      const auto doc = orvella::page::TreeDocument(words, options, solution);
+      EXPECT_EQ(nlohmann::ordered_json::parse(DataOf(html)), doc);
+      // Written as it is serialised, the page is the page of its text.
+      EXPECT_EQ(html, orvella::page::PageHtml(doc.dump(), "list"));
     }
+  }
+}
+
+// The document written a node at a time is the document, byte for byte,
+// with every part a tree can have.
+TEST(TreeDocument, WrittenAsMade) {
+  const struct {
+    LineList lines;
+    nlohmann::json settings;
+  } cases[] = {
+      {{"CAT", "COW", "DOG"}, nlohmann::json::object()},
+      {{}, nlohmann::json::object()},
+      {{"NO", "ON", "CAT"}, nlohmann::json::object()},
+      {{"\xE4</script>", "\x80<b>", "&"}, {{"misses", 0}}},
+      {{"Libra|Lybra", "Leo", "Virgo", "Aries|Ares"}, {{"variants", true}, {"ask", "contains,first,last"}}},
+      {{"CAT", "COW", "DOG", "TOAD"}, {{"misses", 3}, {"slip", "any"}, {"goal", "fewest-questions"}}},
+      {{"CAT", "COW", "DOG", "TOAD"}, {{"fixed", true}, {"ask", "contains,second"}}},
+      {{"CAT *3", "COW", "DOG *2"}, {{"weights", true}, {"goal", "fewest-misses"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.settings.dump());
+    const auto s = orvella::page::SettingsOf(c.settings);
+    const orvella::Spellings list = orvella::page::ListOf(c.lines, s.variants, s.weights);
+    const orvella::Solution solution = orvella::SolveSpellings(list, s.solve);
+    std::ostringstream written;
+    orvella::page::WriteTreeDocument(written, list.words, s.solve, solution, list.weights);
+    EXPECT_EQ(written.str(), orvella::page::TreeDocument(list.words, s.solve, solution, list.weights).dump());
   }
 }
 

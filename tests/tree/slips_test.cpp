@@ -224,12 +224,12 @@ TEST(Slips, TradeoffsOfEverySlip) {
     if (auto list = routing::RandomList(rng, lists.size() % 2 == 1)) lists.push_back(std::move(*list));
   for (const Spellings& list : lists) {
     const std::vector<Tradeoff> all = SlipTradeoffs(list, {});
-    ASSERT_EQ(all.size(), std::size(kEverySlip) * (kMostMisses + 1));
-    for (std::size_t s = 0; s < std::size(kEverySlip); ++s) {
+    ASSERT_EQ(all.size(), kSlips.size() * (kMostMisses + 1));
+    for (std::size_t s = 0; s < kSlips.size(); ++s) {
       const std::vector<Tradeoff> block(all.begin() + static_cast<std::ptrdiff_t>(s * (kMostMisses + 1)),
                                         all.begin() + static_cast<std::ptrdiff_t>((s + 1) * (kMostMisses + 1)));
-      for (const Tradeoff& row : block) EXPECT_EQ(row.slip, kEverySlip[s]);
-      EXPECT_EQ(TradeoffLines(block), TradeoffLines(Tradeoffs(list, {.slip = kEverySlip[s]}))) << list.words[0];
+      for (const Tradeoff& row : block) EXPECT_EQ(row.slip, kSlips[s].value);
+      EXPECT_EQ(TradeoffLines(block), TradeoffLines(Tradeoffs(list, {.slip = kSlips[s].value}))) << list.words[0];
     }
   }
 }

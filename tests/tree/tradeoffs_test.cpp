@@ -57,8 +57,8 @@ void PrintTo(const Mode& m, std::ostream* os) { *os << m.name; }
 
 // Goals in the table's order and reversed: a goal searched after another
 // must not find what the other left behind.
-const std::vector<Goal> kOrders[] = {{std::begin(kTradeoffGoals), std::end(kTradeoffGoals)},
-                                     {std::rbegin(kTradeoffGoals), std::rend(kTradeoffGoals)}};
+const std::vector<Goal> kOrders[] = {{kColumnGoals.begin(), kColumnGoals.end()},
+                                     {kColumnGoals.rbegin(), kColumnGoals.rend()}};
 
 class SolveGoalsTest : public testing::TestWithParam<Mode> {};
 

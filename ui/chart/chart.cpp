@@ -12,8 +12,10 @@
 #include "chart/export.h"
 #include "chart/layout.h"
 #include "chart/paint.h"
+#include "session/codepage.h"
 #include "session/session.h"
 #include "session/settings.h"
+#include "tree/names.h"
 #include "ui/application.h"
 #include "ui/chart/chartview.h"
 #include "ui/filedialog.h"
@@ -29,18 +31,8 @@ const QString kOrientationKey = QStringLiteral("chart/orientation");
 
 const QString kFilters = QStringLiteral("PDF (*.pdf);;SVG (*.svg);;PNG (*.png)");
 
-QString Plural(std::size_t n, const char* one, const char* many) {
-  return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
-}
-
-QString GoalName(Goal goal) {
-  switch (goal) {
-    case Goal::First: return QStringLiteral("first ranked letter");
-    case Goal::FewestMisses: return QStringLiteral("fewest misses");
-    case Goal::FewestQuestions: return QStringLiteral("fewest questions");
-    case Goal::EarlyHits: return QStringLiteral("early hits");
-  }
-  return {};
+QString Counted(std::size_t n, std::string_view one, std::string_view many) {
+  return FromCodePage(Plural(n, one, many));
 }
 
 // Runs a command of the window through the application's error handler.
@@ -110,9 +102,9 @@ TfrmChart::TfrmChart(Session& session, QWidget* owner) : QMainWindow(owner, Qt::
 void TfrmChart::SetTree(const BuiltTree& tree) {
   tree_ = tree;
   setWindowTitle(QStringLiteral("Chart — %1, %2, %3")
-                     .arg(Plural(tree.words.size(), "word", "words"),
-                          Plural(static_cast<std::size_t>(tree.settings.misses), "miss", "misses"),
-                          GoalName(tree.settings.goal)));
+                     .arg(Counted(tree.words.size(), "word", "words"),
+                          Counted(static_cast<std::size_t>(tree.settings.misses), "miss", "misses"),
+                          FromCodePage(NamesOf(tree.settings.goal).title).toLower()));
   View->SetSheet(chart::LayOut(tree.words, tree.solution, chart::DefaultStyle()));
   PageChosen();
 }
@@ -140,7 +132,7 @@ void TfrmChart::PageChosen() {
   const chart::Style style = chart::PageStyle();
   const QPageLayout page = PageLayout();
   const QSizeF area = page.paintRect(QPageLayout::Point).size() - QSizeF(0, chart::FooterHeight(style));
-  Pages->setText(Plural(chart::Paginate(tree_.words, tree_.solution, style, area).size(), "page", "pages"));
+  Pages->setText(Counted(chart::Paginate(tree_.words, tree_.solution, style, area).size(), "page", "pages"));
 }
 
 void TfrmChart::PrintOn(QPrinter& printer) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "session/codepage.h"
+#include "tree/names.h"
 #include "ui/modal.h"
 #include "ui/form.h"
 
@@ -28,10 +29,7 @@ QString SummaryText(std::size_t variants, std::size_t astray) {
         "a bar, as in Libra|Lybra; with Words \u203A Spelling variants the tree takes every spelling to its "
         "word.");
   if (astray == 0) return QStringLiteral("Every variant reaches its word");
-  return QStringLiteral("%1 of %2 %3 astray on this chart")
-      .arg(astray)
-      .arg(variants)
-      .arg(variants == 1 ? QStringLiteral("variant goes") : QStringLiteral("variants go"));
+  return QStringLiteral("%1 of %2 astray on this chart").arg(astray).arg(FromCodePage(Plural(variants, "variant goes", "variants go")));
 }
 
 }  // namespace

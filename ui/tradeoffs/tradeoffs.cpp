@@ -7,9 +7,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <iterator>
-
+#include "tree/names.h"
 #include "tree/texts.h"
 #include "session/codepage.h"
 #include "ui/modal.h"
@@ -24,32 +22,14 @@ namespace {
 constexpr int kMissesColumn = 0;
 constexpr int kTreeColumn = 1;
 constexpr int kFirstGoalColumn = 2;
-constexpr int kGoals = static_cast<int>(std::size(kTradeoffGoals));
 constexpr int kMissesRole = Qt::UserRole;   // on a row's Misses cell: its allowance
 constexpr int kHasTreeRole = Qt::UserRole;  // on a goal's cell: whether it shows a tree
 
-QString GoalTitle(Goal goal) {
-  switch (goal) {
-    case Goal::First: return QStringLiteral("First");
-    case Goal::FewestMisses: return QStringLiteral("Fewest misses");
-    case Goal::FewestQuestions: return QStringLiteral("Fewest questions");
-    case Goal::EarlyHits: return QStringLiteral("Early hits");
-  }
-  return {};
-}
-
 // What the legend says first of the trees when they allow for a slip.
 QString SlipText(Slip slip) {
-  switch (slip) {
-    case Slip::None: return {};
-    case Slip::Overlooked:
-      return QStringLiteral("Every tree still finds the word after one overlooked letter; the misses count the honest "
-                            "answers.\n");
-    case Slip::Any:
-      return QStringLiteral("Every tree still finds the word after one wrong answer; the misses count the honest "
-                            "answers.\n");
-  }
-  return {};
+  if (slip == Slip::None) return {};
+  return QStringLiteral("Every tree still finds the word after %1; the misses count the honest answers.\n")
+      .arg(FromCodePage(NamesOf(slip).title).toLower());
 }
 
 QString TreeText(const std::optional<bool>& exists) {
@@ -69,7 +49,7 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignC
 
 TfrmTradeoffs::TfrmTradeoffs(const std::vector<Tradeoff>& rows, int misses, Goal goal, QWidget* owner, Slip slip)
     : QDialog(owner),
-      Table(new QTableWidget(static_cast<int>(rows.size()), kFirstGoalColumn + kGoals, this)),
+      Table(new QTableWidget(static_cast<int>(rows.size()), kFirstGoalColumn + static_cast<int>(kGoals.size()), this)),
       Legend(new QLabel(this)) {
   setObjectName(QStringLiteral("frmTradeoffs"));
   setWindowTitle(QStringLiteral("Trade-offs"));
@@ -77,7 +57,7 @@ TfrmTradeoffs::TfrmTradeoffs(const std::vector<Tradeoff>& rows, int misses, Goal
 
   Table->setObjectName(QStringLiteral("Table"));
   QStringList titles{QStringLiteral("Misses"), QStringLiteral("Tree")};
-  for (const Goal g : kTradeoffGoals) titles << GoalTitle(g);
+  for (const auto& g : kGoals) titles << FromCodePage(g.heading);
   Table->setHorizontalHeaderLabels(titles);
   Table->verticalHeader()->hide();
   Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -95,12 +75,11 @@ TfrmTradeoffs::TfrmTradeoffs(const std::vector<Tradeoff>& rows, int misses, Goal
     allowance->setData(kMissesRole, row.misses);
     Table->setItem(r, kMissesColumn, allowance);
     Table->setItem(r, kTreeColumn, Cell(TreeText(row.exists)));
-    for (int g = 0; g < kGoals; ++g) {
-      const bool tree = static_cast<std::size_t>(g) < row.goals.size();
-      auto* cell =
-          Cell(tree ? FromCodePage(TradeoffCell(row.goals[static_cast<std::size_t>(g)])) : QString(), Qt::AlignLeft);
+    for (std::size_t g = 0; g < kGoals.size(); ++g) {
+      const bool tree = g < row.goals.size();
+      auto* cell = Cell(tree ? FromCodePage(TradeoffCell(row.goals[g])) : QString(), Qt::AlignLeft);
       cell->setData(kHasTreeRole, tree);
-      Table->setItem(r, kFirstGoalColumn + g, cell);
+      Table->setItem(r, kFirstGoalColumn + static_cast<int>(g), cell);
     }
     if (row.misses == misses) current = r;
   }
@@ -108,10 +87,8 @@ TfrmTradeoffs::TfrmTradeoffs(const std::vector<Tradeoff>& rows, int misses, Goal
   Table->resizeRowsToContents();
   for (int c = kFirstGoalColumn; c < Table->columnCount(); ++c)
     Table->setColumnWidth(c, Table->columnWidth(c) + Table->fontMetrics().averageCharWidth() * 2);
-  if (current >= 0) {
-    const auto goalAt = std::distance(std::begin(kTradeoffGoals), std::ranges::find(kTradeoffGoals, goal));
-    Table->setCurrentCell(current, kFirstGoalColumn + static_cast<int>(goalAt));
-  }
+  // The goals' columns are in the order of Goal.
+  if (current >= 0) Table->setCurrentCell(current, kFirstGoalColumn + static_cast<int>(goal));
 
   Legend->setObjectName(QStringLiteral("Legend"));
   Legend->setTextFormat(Qt::PlainText);
@@ -158,8 +135,9 @@ std::optional<std::pair<int, Goal>> TfrmTradeoffs::Chosen() const {
 
 std::optional<std::pair<int, Goal>> TfrmTradeoffs::At(int row, int column) const {
   const int g = column - kFirstGoalColumn;
-  if (row < 0 || g < 0 || g >= kGoals || !Table->item(row, column)->data(kHasTreeRole).toBool()) return std::nullopt;
-  return std::pair{Table->item(row, kMissesColumn)->data(kMissesRole).toInt(), kTradeoffGoals[g]};
+  if (row < 0 || g < 0 || g >= static_cast<int>(kGoals.size()) || !Table->item(row, column)->data(kHasTreeRole).toBool())
+    return std::nullopt;
+  return std::pair{Table->item(row, kMissesColumn)->data(kMissesRole).toInt(), kGoals[static_cast<std::size_t>(g)].value};
 }
 
 }  // namespace orvella
