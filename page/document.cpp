@@ -64,6 +64,10 @@ void WriteNode(std::ostream& out, const LineList& words, const LetterTree& tree,
 
 double TwoDecimals(double x) { return std::round(x * 100) / 100; }
 
+json ExpectedDocument(const Expected& e) {
+  return {{"questions", TwoDecimals(e.questions)}, {"misses", TwoDecimals(e.misses)}};
+}
+
 bool AsksKinds(const SolveOptions& options) { return options.asking.kinds != kContainsOnly; }
 
 // The document with "tree" null: all of it but the tree.
@@ -81,8 +85,7 @@ json Frame(const LineList& words, const SolveOptions& options, const Solution& s
     if (options.slip != Slip::None)
       stats["slipped"] = {{"questions", tree.slipQuestions}, {"misses", tree.slipMisses}};
     if (!weights.empty()) {
-      const Expected e = ExpectedOf(tree, weights);
-      stats["expected"] = {{"questions", TwoDecimals(e.questions)}, {"misses", TwoDecimals(e.misses)}};
+      stats["expected"] = ExpectedDocument(ExpectedOf(tree, weights));
     }
   }
   if (options.fixed) {
@@ -135,8 +138,10 @@ json TradeoffsDocument(const std::vector<Tradeoff>& rows) {
     r["goals"] = json::object();
     if (row.exists) r["tree"] = *row.exists;
     for (std::size_t g = 0; g < row.goals.size(); ++g) {
-      json goal = StatsDocument(row.goals[g].stats);
-      goal["optimal"] = row.goals[g].optimal;
+      const Tradeoff::Outcome& o = row.goals[g];
+      json goal = StatsDocument(o.stats);
+      if (o.expected) goal["expected"] = ExpectedDocument(*o.expected);
+      goal["optimal"] = o.optimal;
       r["goals"][std::string(kGoals[g].name)] = std::move(goal);
     }
     doc.push_back(std::move(r));

@@ -151,18 +151,27 @@ std::string TradeoffCell(const Tradeoff::Outcome& o) {
   const TreeStats& s = o.stats;
   std::string cell = std::to_string(s.maxQuestions) + "/" + OneDecimal(s.meanQuestions) + "  " +
                      std::to_string(s.maxMisses) + "/" + OneDecimal(s.meanMisses);
+  if (o.expected) cell += "  (" + OneDecimal(o.expected->questions) + "/" + OneDecimal(o.expected->misses) + ")";
   return o.optimal ? cell : cell + " *";
 }
 
+bool Weighted(const std::vector<Tradeoff>& rows) {
+  for (const Tradeoff& row : rows)
+    if (!row.goals.empty()) return row.goals.front().expected.has_value();
+  return false;
+}
+
 std::vector<std::string> TradeoffLines(const std::vector<Tradeoff>& rows) {
-  constexpr std::size_t kCell = 19;
-  const auto pad = [](std::string s, std::size_t width) {
-    if (s.size() < width) s.resize(width, ' ');
+  const bool weighted = Weighted(rows);
+  // Wide enough for "12/10.4  5/2.3 *", and by weight for "  (10.4/2.3)" more.
+  const std::size_t width = weighted ? 29 : 19;
+  const auto pad = [](std::string s, std::size_t n) {
+    if (s.size() < n) s.resize(n, ' ');
     return s;
   };
-  // Every cell kCell wide but the last, which needs no padding.
+  // Every cell `width` wide but the last, which needs no padding.
   const auto cells = [&](std::string line, const auto& texts) {
-    for (std::size_t i = 0; i < texts.size(); ++i) line += i + 1 < texts.size() ? pad(texts[i], kCell) : texts[i];
+    for (std::size_t i = 0; i < texts.size(); ++i) line += i + 1 < texts.size() ? pad(texts[i], width) : texts[i];
     return line;
   };
   std::vector<std::string> names;
@@ -183,6 +192,7 @@ std::vector<std::string> TradeoffLines(const std::vector<Tradeoff>& rows) {
     lines.push_back(line);
   }
   lines.emplace_back("Each goal: questions most/mean, misses most/mean; * not proven best; ? too hard to settle.");
+  if (weighted) lines.emplace_back(kByWeightLegend);
   if (rows.size() > 1 && rows.back().slip != rows.front().slip)
     lines.emplace_back("With a slip the misses count the true answers; a tree that allows for a slip is a plain tree too.");
   return lines;

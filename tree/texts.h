@@ -33,7 +33,15 @@ std::string StatsLine(const TreeStats& stats, bool optimal = true);
 // each further slip follow under a heading.
 std::vector<std::string> TradeoffLines(const std::vector<Tradeoff>& rows);
 
-// A goal's cell of that table.
+// A goal's cell of that table; with weights "6/4.1  2/1.3  (3.9/1.1)", the
+// last the questions and misses expected by weight.
 std::string TradeoffCell(const Tradeoff::Outcome& outcome);
+
+// Whether the table's cells show the figures expected by weight.
+bool Weighted(const std::vector<Tradeoff>& rows);
+
+// What the figures in brackets are, under a weighted table.
+inline constexpr const char* kByWeightLegend =
+    "(By weight: the questions and misses a spectator drawn by the weights meets on average.)";
 
 }  // namespace orvella

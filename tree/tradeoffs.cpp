@@ -25,7 +25,12 @@ std::vector<Tradeoff> Rows(const Spellings& list, SolveOptions options, const st
       continue;
     }
     row.exists = true;
-    for (const Solution& s : solutions) row.goals.push_back({StatsOf(*s.tree), s.optimal});
+    for (const Solution& s : solutions) {
+      Tradeoff::Outcome& outcome = row.goals.emplace_back();
+      outcome.stats = StatsOf(*s.tree);
+      outcome.optimal = s.optimal;
+      if (!list.weights.empty()) outcome.expected = ExpectedOf(*s.tree, list.weights);
+    }
   }
   return rows;
 }

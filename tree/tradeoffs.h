@@ -8,6 +8,7 @@
 #include "tree/names.h"
 #include "tree/search.h"
 #include "tree/spellings.h"
+#include "tree/weights.h"
 
 namespace orvella {
 
@@ -19,6 +20,8 @@ struct Tradeoff {
   struct Outcome {
     TreeStats stats;
     bool optimal = true;
+    // What a spectator drawn by the weights meets; only for a list with weights.
+    std::optional<Expected> expected;
   };
   std::vector<Outcome> goals;  // in kGoals' order; empty without a tree
   Slip slip = Slip::None;      // which slip the trees allow for

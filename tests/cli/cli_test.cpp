@@ -514,6 +514,35 @@ TEST_F(CliTest, TradeoffsOfFixedSequencesJson) {
   }
 }
 
+// With weights each cell adds the figures a spectator drawn by the weights
+// expects, in the text and in the JSON; they are those of the tree the same
+// allowance and goal build on their own.
+TEST_F(CliTest, TradeoffsByWeight) {
+  const std::string list = "CAT *3\nCOW\nDOG *2\n";
+  const Outcome text = Tree({"--tradeoffs", "--weights"}, list);
+  ASSERT_EQ(text.status, 0);
+  EXPECT_NE(text.out.find("\n1       yes   2/1.7  1/0.7  (1.7/0.5)      2/1.7  1/0.7  (1.7/0.5)      "
+                          "2/1.7  1/0.7  (1.5/0.7)      2/1.7  1/0.7  (1.7/0.5)\n"),
+            std::string::npos)
+      << text.out;
+  EXPECT_NE(text.out.find("\n(By weight: the questions and misses a spectator drawn by the weights meets on average.)\n"),
+            std::string::npos);
+  const Outcome json = Tree({"--tradeoffs", "--weights", "--json"}, list);
+  ASSERT_EQ(json.status, 0);
+  int cells = 0;
+  for (const auto& row : nlohmann::json::parse(json.out))
+    for (const auto& [goal, cell] : row["goals"].items()) {
+      const std::string misses = std::to_string(row["misses"].get<int>());
+      std::vector<std::string> args{"--weights", "--json", "--misses", misses, "--goal", goal};
+      if (row["slip"] != "none") args.insert(args.end(), {"--slip", row["slip"].get<std::string>()});
+      const Outcome alone = Tree(args, list);
+      ASSERT_EQ(alone.status, 0) << alone.err;
+      EXPECT_EQ(cell["expected"], nlohmann::json::parse(alone.out)["stats"]["expected"]) << goal << " misses " << misses;
+      ++cells;
+    }
+  EXPECT_EQ(cells, 3 * 5 * 4);
+}
+
 // The JSON tree is the tree the lines show, whatever the misses and the goal.
 TEST_F(CliTest, JsonTreeRendersToTheLines) {
   for (std::uint64_t seed = 1; seed <= 6; ++seed) {

@@ -1047,6 +1047,22 @@ class SessionTest : public QObject {
     QVERIFY2(session->Status().endsWith(status), qPrintable(session->Status()));
   }
 
+  // The trade-offs read the list as Build does: with Weights on, each cell
+  // has the figures a spectator drawn by the weights expects.
+  void tradeoffsFollowTheWeights() {
+    for (auto w : {"CAT", "DOG", "COW", "EMU *50"}) session->Add(QString::fromLatin1(w));
+    for (const bool weights : {false, true}) {
+      session->Choose({.weights = weights});
+      std::vector<orvella::Tradeoff> rows;
+      session->FindTradeoffs([&](const std::vector<orvella::Tradeoff>& found) { rows = found; });
+      QCOMPARE(rows.size(), std::size_t{6});
+      QCOMPARE(rows[2].exists, std::optional<bool>(true));
+      const auto& cell = rows[2].goals[static_cast<std::size_t>(Goal::FewestMisses)];
+      QCOMPARE(cell.expected.has_value(), weights);
+      if (weights) QCOMPARE(orvella::TradeoffCell(cell), std::string("3/2.2  2/1.2  (1.1/0.1)"));
+    }
+  }
+
   // A fixed sequence: remembered, built as the core builds it, its questions
   // in the status; without one, the status names the allowance that has
   // one. Of a fixed sequence and a slip, the one chosen last stays.

@@ -91,6 +91,50 @@ TEST_P(SolveGoalsTest, EveryGoalAsItsOwnSearch) {
   }
 }
 
+// The figures expected by weight in each cell: each word's own spelling
+// walked plainly through the cell's tree, its questions and no answers
+// averaged by the weights. A proven weighted goal expects no more of its
+// measure than the First tree does.
+TEST(Tradeoffs, CellsExpectWhatTheirTreesGiveByWeight) {
+  Spellings list = PlainSpellings(kZodiac);
+  for (std::size_t w = 0; w < list.words.size(); ++w) list.weights.push_back(kWeightUnit * (1 + w % 5) + 250 * w);
+  const std::vector<Tradeoff> rows = Tradeoffs(list, {});
+  ASSERT_EQ(rows.size(), static_cast<std::size_t>(kMostMisses) + 1);
+  int cells = 0;
+  for (const Tradeoff& row : rows) {
+    for (std::size_t g = 0; g < row.goals.size(); ++g, ++cells) {
+      const Tradeoff::Outcome& cell = row.goals[g];
+      ASSERT_TRUE(cell.expected) << "misses " << row.misses;
+      const Solution s = SolveSpellings(list, {.misses = row.misses, .goal = kColumnGoals[g]});
+      ASSERT_TRUE(s.tree);
+      double total = 0, questions = 0, misses = 0;
+      for (std::size_t w = 0; w < list.words.size(); ++w) {
+        int q = 0, m = 0;
+        for (std::int32_t node = s.tree->root; !(*s.tree)[node].IsLeaf(); ++q) {
+          const bool yes = routing::Yes(list.words[w], (*s.tree)[node].question);
+          m += !yes;
+          node = yes ? (*s.tree)[node].yes : (*s.tree)[node].no;
+        }
+        const auto weight = static_cast<double>(list.weights[w]);
+        total += weight;
+        questions += weight * q;
+        misses += weight * m;
+      }
+      EXPECT_NEAR(cell.expected->questions, questions / total, 1e-9) << "misses " << row.misses << ", goal " << g;
+      EXPECT_NEAR(cell.expected->misses, misses / total, 1e-9) << "misses " << row.misses << ", goal " << g;
+    }
+    if (row.goals.empty()) continue;
+    const auto goal = [&](Goal g) -> const Tradeoff::Outcome& { return row.goals[static_cast<std::size_t>(g)]; };
+    ASSERT_TRUE(goal(Goal::FewestMisses).optimal && goal(Goal::FewestQuestions).optimal);
+    const Expected& first = *goal(Goal::First).expected;
+    EXPECT_LE(goal(Goal::FewestMisses).expected->misses, first.misses + 1e-9);
+    EXPECT_LE(goal(Goal::FewestQuestions).expected->questions, first.questions + 1e-9);
+  }
+  EXPECT_GT(cells, 0);
+  for (const Tradeoff& row : Tradeoffs(PlainSpellings(kZodiac), {}))
+    for (const auto& cell : row.goals) EXPECT_FALSE(cell.expected);
+}
+
 constexpr std::uint64_t kLittle = 3000;  // work that leaves most searches unproven
 
 INSTANTIATE_TEST_SUITE_P(

@@ -98,8 +98,9 @@ TfrmTradeoffs::TfrmTradeoffs(const std::vector<Tradeoff>& rows, int misses, Goal
       (!rows.empty() && rows.front().fixed
            ? QStringLiteral("Every tree asks one fixed sequence of questions, the same for every spectator.\n")
            : QString()) +
-      QStringLiteral("A goal's cell: questions most/mean, misses most/mean.\n"
-                     "* not proven best    ? too hard to settle\n"
+      QStringLiteral("A goal's cell: questions most/mean, misses most/mean.\n") +
+      (Weighted(rows) ? FromCodePage(kByWeightLegend) + QLatin1Char('\n') : QString()) +
+      QStringLiteral("* not proven best    ? too hard to settle\n"
                      "Double-click a cell, or select it and choose Build, to build its tree."));
 
   auto* buttons = new QDialogButtonBox(this);

@@ -93,6 +93,20 @@ class TradeoffsTest : public QObject {
     QVERIFY(d.Build->isDefault());
   }
 
+  // With weights each cell adds the figures expected by weight, and the
+  // legend says what they are; without, it says nothing of weights.
+  void showsWhatWeightsExpect() {
+    std::vector<Tradeoff> rows = Rows();
+    for (auto& row : rows)
+      for (auto& goal : row.goals) goal.expected = orvella::Expected{3.94, 1.06};
+    TfrmTradeoffs d(rows, 2, Goal::First, nullptr);
+    QCOMPARE(d.Table->item(2, 2)->text(), QStringLiteral("6/4.1  2/1.3  (3.9/1.1)"));
+    QCOMPARE(d.Table->item(2, 4)->text(), QStringLiteral("5/3.9  2/1.4  (3.9/1.1) *"));
+    QVERIFY(d.Legend->text().contains(QStringLiteral("\n(By weight: the questions and misses a spectator drawn")));
+    TfrmTradeoffs plain(Rows(), 2, Goal::First, nullptr);
+    QVERIFY(!plain.Legend->text().contains(QStringLiteral("By weight")));
+  }
+
   // Trees that allow for a slip say so first, and that the misses count the
   // honest answers.
   void legendNamesTheSlip() {
