@@ -72,7 +72,9 @@ std::vector<std::string> Written(const Options& o) {
   if (o.encoding) args.push_back(*o.encoding == orvella::Encoding::Windows1252 ? "--encoding=windows-1252" : "--encoding=utf-8");
   if (!o.chart.file.empty()) {
     args.push_back("--chart=" + o.chart.file);
-    args.push_back("--page=" + o.chart.page);
+    // Only a PDF has pages: a picture refuses --page and --landscape, so
+    // the default size is left unsaid.
+    if (o.chart.page != "A4") args.push_back("--page=" + o.chart.page);
     if (o.chart.landscape) args.emplace_back("--landscape");
   }
   if (!o.pageFile.empty()) args.push_back("--html=" + o.pageFile);
